@@ -1,0 +1,133 @@
+#include "app/form_core.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "input/function_kind.h"
+#include "input/plot_command.h"
+#include "plot/canvas_commands.h"
+#include "plot/command_error.h"
+
+namespace kurvix {
+
+namespace {
+
+constexpr std::int32_t kStartingUnitLength = 20;
+
+struct ButtonEntry {
+    std::string_view name;
+    FormHandler handler;
+};
+
+constexpr std::array<ButtonEntry, 3> kButtons = {{
+    {"Button1", &FormCore::Button1Click},
+    {"Button2", &FormCore::Button2Click},
+    {"Button3", &FormCore::Button3Click},
+}};
+
+// The handler behind a name, or nullopt for an unknown name; a submenu-only
+// item maps to a null handler.
+std::optional<FormHandler> handlerNamed(std::string_view name)
+{
+    for (const MenuEntry& entry : kMainMenu)
+        if (entry.name == name)
+            return entry.handler;
+    for (const ButtonEntry& entry : kButtons)
+        if (entry.name == name)
+            return entry.handler;
+    return std::nullopt;
+}
+
+std::string helpText()
+{
+    return "选择函数类型，输入参数即可\r"
+           "注意运行时窗体不要被其他挡住\r"
+           "若单位1过长，则可能会导致不可预料的错误\r" +
+           std::string(kMakerAddress);
+}
+
+}  // namespace
+
+const std::array<MenuEntry, 24> kMainMenu = {{
+    {"N1", "系统", 0, nullptr},
+    {"N20", "演示", 1, &FormCore::N20Click},
+    {"N19", "设置", 1, &FormCore::N19Click},
+    {"N6", "退出", 1, &FormCore::N6Click},
+    {"N2", "作图", 0, nullptr},
+    {"N3", "建立直角坐标系", 1, &FormCore::N3Click},
+    {"N5", "清除画布变空白", 1, &FormCore::N5Click},
+    {"N4", "一元一次显函数", 1, &FormCore::N4Click},
+    {"N7", "一元二次显函数", 1, &FormCore::N7Click},
+    {"N13", "一元三次显函数", 1, &FormCore::N13Click},
+    {"N8", "剽悍的圆锥曲线", 1, &FormCore::N8Click},
+    {"N9", "优美的三角函数", 1, nullptr},
+    {"sin1", "sin", 2, &FormCore::sin1Click},
+    {"cos1", "cos", 2, &FormCore::cos1Click},
+    {"tan1", "tan", 2, &FormCore::tan1Click},
+    {"B1", "牛叉的对数函数", 1, nullptr},
+    {"N14", "已知底数", 2, &FormCore::N14Click},
+    {"N15", "已知真数", 2, &FormCore::N15Click},
+    {"N16", "疯狂的指数函数", 1, nullptr},
+    {"N17", "已知底数", 2, &FormCore::N17Click},
+    {"N18", "已知指数", 2, &FormCore::N18Click},
+    {"N10", "帮助", 0, nullptr},
+    {"N11", "帮助主题", 1, &FormCore::N11Click},
+    {"N12", "关于", 1, &FormCore::N12Click},
+}};
+
+FormCore::FormCore(FormHost& host) : host_(host) {}
+
+bool FormCore::isClickable(std::string_view name) { return handlerNamed(name).has_value(); }
+
+void FormCore::invokeClick(std::string_view name)
+{
+    const std::optional<FormHandler> handler = handlerNamed(name);
+    if (!handler)
+        throw std::invalid_argument("no menu item or button named " + std::string(name));
+    if (*handler)
+        (this->**handler)();
+}
+
+void FormCore::click(std::string_view name)
+{
+    try {
+        invokeClick(name);
+    } catch (const CommandError& error) {
+        host_.showError(errorBoxText(error.what()));
+    }
+}
+
+void FormCore::FormShow() { unitLength_ = kStartingUnitLength; }
+
+void FormCore::Button1Click()
+{
+    plotSelectedKind(panel_, host_.surface(), unitLength_, host_.decimalSeparator());
+}
+
+void FormCore::Button2Click() { panel_.setVisible(ControlId::Panel1, false); }
+void FormCore::Button3Click() { panel_.setVisible(ControlId::Panel1, true); }
+
+void FormCore::N3Click() { drawAxes(host_.surface(), unitLength_); }
+void FormCore::N5Click() { blankCanvas(host_.surface()); }
+void FormCore::N6Click() { host_.closeWindow(); }
+
+void FormCore::N4Click() { selectKind(panel_, FunctionKind::StraightLine); }
+void FormCore::N7Click() { selectKind(panel_, FunctionKind::Parabola); }
+void FormCore::N8Click() { selectKind(panel_, FunctionKind::ConicSection); }
+void FormCore::sin1Click() { selectKind(panel_, FunctionKind::Sine); }
+void FormCore::cos1Click() { selectKind(panel_, FunctionKind::Cosine); }
+void FormCore::tan1Click() { selectKind(panel_, FunctionKind::Tangent); }
+void FormCore::N13Click() { selectKind(panel_, FunctionKind::Cubic); }
+void FormCore::N14Click() { selectKind(panel_, FunctionKind::LogarithmBaseKnown); }
+void FormCore::N15Click() { selectKind(panel_, FunctionKind::LogarithmArgumentKnown); }
+void FormCore::N17Click() { selectKind(panel_, FunctionKind::ExponentialBaseKnown); }
+void FormCore::N18Click() { selectKind(panel_, FunctionKind::PowerExponentKnown); }
+
+void FormCore::N11Click() { host_.showMessage(helpText()); }
+void FormCore::N12Click() { host_.showMessage("官网：" + std::string(kMakerAddress)); }
+
+// The unit-length setting and the demonstration come with their own modules.
+void FormCore::N19Click() {}
+void FormCore::N20Click() {}
+
+}  // namespace kurvix

@@ -1,0 +1,94 @@
+#pragma once
+
+// The main window's behaviour without a toolkit: the controls' state, the unit
+// length and every event handler. The Qt window and the scenario runner both
+// drive this class, so each command exists once.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "input/panel.h"
+#include "plot/surface.h"
+
+namespace kurvix {
+
+inline constexpr std::string_view kMakerAddress = "https://kurvix.example.org";
+inline constexpr std::string_view kProgramName = "Kurvixv1.0";
+
+// What the window offers the commands: its drawing surface, its boxes, the
+// blocking pause and closing.
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+    virtual Surface& surface() = 0;
+    // A modal information box; returns when the user has closed it.
+    virtual void showMessage(std::string_view text) = 0;
+    // The error box, with the text exactly as shown.
+    virtual void showError(std::string_view text) = 0;
+    // Blocks for the given time once everything drawn so far is on screen.
+    virtual void pause(int milliseconds) = 0;
+    virtual void closeWindow() = 0;
+    // The user's decimal separator; '.' is accepted as well.
+    virtual char decimalSeparator() const { return '.'; }
+};
+
+class FormCore {
+public:
+    explicit FormCore(FormHost& host);
+
+    Panel& panel() { return panel_; }
+    const Panel& panel() const { return panel_; }
+    std::int32_t unitLength() const { return unitLength_; }
+
+    // The click of a menu item or button as the user's event: an error ends
+    // the command and is shown in the error box. Submenu items do nothing.
+    void click(std::string_view name);
+    // The click as the program invokes it itself: errors pass to the caller.
+    void invokeClick(std::string_view name);
+    static bool isClickable(std::string_view name);
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void N3Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N11Click();
+    void N12Click();
+    void N13Click();
+    void N14Click();
+    void N15Click();
+    void N17Click();
+    void N18Click();
+    void N19Click();
+    void N20Click();
+    void sin1Click();
+    void cos1Click();
+    void tan1Click();
+
+private:
+    FormHost& host_;
+    Panel panel_;
+    std::int32_t unitLength_ = 0;  // set by FormShow
+};
+
+using FormHandler = void (FormCore::*)();
+
+// The main menu in display order; `level` 0 is the menu bar. Items that only
+// open a submenu have no handler.
+struct MenuEntry {
+    std::string_view name;
+    std::string_view caption;
+    int level;
+    FormHandler handler;
+};
+
+extern const std::array<MenuEntry, 24> kMainMenu;
+
+}  // namespace kurvix

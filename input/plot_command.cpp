@@ -1,0 +1,56 @@
+#include "input/plot_command.h"
+
+#include <array>
+
+#include "input/function_kind.h"
+#include "input/number_conversion.h"
+#include "input/polynomial_plotters.h"
+#include "plot/conic_plotter.h"
+#include "plot/exponential_plotters.h"
+#include "plot/plot_frame.h"
+#include "plot/trigonometric_plotters.h"
+
+namespace kurvix {
+
+namespace {
+
+using Plotter = void (*)(const PlotFrame&, const Coefficients&);
+
+constexpr std::array<Plotter, kFunctionKinds.size()> kPlotters = {
+    plotStraightLine,       plotParabola,
+    plotConicSection,       plotSine,
+    plotCosine,             plotTangent,
+    plotCubic,              plotLogarithmBaseKnown,
+    plotLogarithmArgumentKnown, plotExponentialBaseKnown,
+    plotPowerExponentKnown,
+};
+
+constexpr std::array<ControlId, 4> kCoefficientFields = {
+    ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4};
+
+// Parses the first `count` fields in the order a, b, c, d.
+Coefficients parseCoefficients(const Panel& panel, int count, char separator)
+{
+    std::array<double, 4> values{};
+    for (int field = 0; field < count; ++field)
+        values[static_cast<std::size_t>(field)] =
+            parseFloatField(panel.text(kCoefficientFields[static_cast<std::size_t>(field)]), separator);
+    return Coefficients{values[0], values[1], values[2], values[3]};
+}
+
+}  // namespace
+
+void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLength,
+                      char localeDecimalSeparator)
+{
+    const PlotFrame frame = PlotFrame::centredOn(surface, unitLength);
+    for (const FunctionKindInfo& kind : kFunctionKinds) {
+        if (panel.text(ControlId::Label1) != kind.caption)
+            continue;
+        const Coefficients coefficients =
+            parseCoefficients(panel, kind.fieldCount, localeDecimalSeparator);
+        kPlotters[static_cast<std::size_t>(kind.kind)](frame, coefficients);
+    }
+}
+
+}  // namespace kurvix

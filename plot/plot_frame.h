@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "plot/real.h"
+#include "plot/surface.h"
+
+namespace kurvix {
+
+// The numbers parsed from the fields a, b, c and d, stored as doubles. A kind
+// that reads fewer fields leaves the rest at 0.
+struct Coefficients {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+};
+
+// Where a curve is drawn: the surface, the centre fixed as doubles when the
+// plot command starts, and the unit length in pixels.
+struct PlotFrame {
+    Surface& surface;
+    double cx;
+    double cy;
+    std::int32_t unitLength;
+
+    // Most curves are swept over the column offsets -300..300.
+    static constexpr std::int32_t kSweepHalfWidth = 300;
+
+    // The centre of the surface's client area as it is now.
+    static PlotFrame centredOn(Surface& surface, std::int32_t unitLength);
+
+    Real u() const { return Real(unitLength); }
+
+    // Round(i + cx): the column of column offset i.
+    std::int32_t column(std::int32_t i) const { return roundToPixel(Real(i) + cx); }
+
+    // Sets a pixel of the curve at an already rounded column and a row still to round.
+    void plot(std::int32_t column, Real row) const
+    {
+        surface.setPixel(column, roundToPixel(row), Color::Red);
+    }
+
+    // Plots one point per column offset i in -300..300, in column i + cx and
+    // row rowOf(i); the column is rounded before the row is computed.
+    template <typename RowOf>
+    void plotEachColumn(RowOf rowOf) const
+    {
+        for (std::int32_t i = -kSweepHalfWidth; i <= kSweepHalfWidth; ++i) {
+            const std::int32_t px = column(i);
+            plot(px, rowOf(i));
+        }
+    }
+};
+
+}  // namespace kurvix

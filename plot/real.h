@@ -1,0 +1,124 @@
+#pragma once
+
+// Extended-precision arithmetic that faults the way an x87 FPU does when its
+// invalid-operation, zero-divide and overflow exceptions are unmasked.
+//
+// Every formula of the plotters is written with `Real`, one operation at a
+// time, so that each operation rounds to the 64-bit mantissa of the x87
+// extended format and is checked the moment it is made. A fault is decided
+// from the operands and the result of that very operation, never from the
+// FPU's sticky status flags: the compiler is free to schedule instructions as
+// it likes, but it cannot move a check away from the operation it belongs to.
+// Underflow, denormals and inexact results pass silently, as on the FPU with
+// those exceptions masked.
+//
+// Operands are sequenced by writing each formula left to right, with compound
+// assignment for each term (`y -= term;`): C++ leaves the order of the two
+// operands of a binary operator open, and with two faulty operands the order
+// decides which fault is reported.
+
+#include <cmath>
+#include <compare>
+#include <cstdint>
+#include <limits>
+
+#include "plot/command_error.h"
+
+namespace kurvix {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Kurvix computes in the x87 80-bit extended format");
+
+enum class FloatFault { InvalidOperation, DivisionByZero, Overflow };
+
+class FloatError : public CommandError {
+public:
+    explicit FloatError(FloatFault fault);
+    FloatFault fault() const noexcept { return fault_; }
+
+private:
+    FloatFault fault_;
+};
+
+[[noreturn]] void raiseFault(FloatFault fault);
+
+class Real {
+public:
+    // Every int32_t, int64_t and double converts exactly.
+    constexpr Real(long double value = 0.0L) : value_(value) {}
+
+    constexpr long double value() const { return value_; }
+
+    friend Real operator+(Real a, Real b) { return checkedResult(a.value_ + b.value_); }
+    friend Real operator-(Real a, Real b) { return checkedResult(a.value_ - b.value_); }
+    friend Real operator*(Real a, Real b) { return checkedResult(a.value_ * b.value_); }
+    friend Real operator/(Real a, Real b)
+    {
+        if (b.value_ == 0.0L)
+            raiseFault(a.value_ == 0.0L ? FloatFault::InvalidOperation
+                                        : FloatFault::DivisionByZero);
+        return checkedResult(a.value_ / b.value_);
+    }
+    constexpr Real operator-() const { return Real(-value_); }
+
+    Real& operator+=(Real b) { return *this = *this + b; }
+    Real& operator-=(Real b) { return *this = *this - b; }
+    Real& operator*=(Real b) { return *this = *this * b; }
+    Real& operator/=(Real b) { return *this = *this / b; }
+
+    friend constexpr bool operator==(Real a, Real b) { return a.value_ == b.value_; }
+    friend constexpr std::partial_ordering operator<=>(Real a, Real b)
+    {
+        return a.value_ <=> b.value_;
+    }
+
+private:
+    // Operands are always finite (every value entered through a check), so an
+    // infinite result can only be an overflow.
+    static Real checkedResult(long double result)
+    {
+        if (std::isinf(result))
+            raiseFault(FloatFault::Overflow);
+        return Real(result);
+    }
+
+    long double value_;
+};
+
+// The x87's own instructions, so results match the reference FPU bit for bit.
+Real sqrt(Real x);  // fsqrt; invalid below zero
+Real ln(Real x);    // fldln2, fyl2x; invalid below zero, zero-divide at zero
+Real exp(Real x);   // 2^(x*log2 e) by f2xm1 and fscale; overflow past the range
+Real sin(Real x);   // fsin; 0 for |x| >= 2^63, which fsin leaves unreduced
+Real cos(Real x);   // fcos; likewise
+
+// 4*arctan(1) by fpatan, stored as a double.
+double piAsDouble();
+
+// Rounds to a double as a store to memory does: overflow past the double range,
+// silent underflow to a denormal or zero.
+double storeAsDouble(Real x);
+
+// Round to nearest (ties to even) and towards zero, to a 64-bit integer as fistp
+// does: invalid when the result does not fit.
+std::int64_t roundToInt64(Real x);
+std::int64_t truncToInt64(Real x);
+
+// The low 32 bits of a 64-bit integer, read as signed: how a rounded value
+// becomes a pixel coordinate.
+constexpr std::int32_t low32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// Round(x) used as a pixel coordinate.
+inline std::int32_t roundToPixel(Real x) { return low32(roundToInt64(x)); }
+
+// A 32-bit integer product that wraps around instead of overflowing.
+constexpr std::int32_t wrappingMul(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) *
+                                     static_cast<std::uint32_t>(b));
+}
+
+}  // namespace kurvix

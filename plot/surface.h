@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kurvix {
+
+// The four colours the program draws with. clBtnFace is a system colour: the
+// surface resolves it to the current button-face colour when the pixel is set.
+enum class Color { Red, Yellow, Navy, BtnFace };
+
+// The name the scenario runner prints for a colour.
+std::string_view colorName(Color color);
+
+// The client area of the main window, written pixel by pixel. Coordinates are
+// signed 32-bit with the origin at the top-left corner. Whatever cannot be
+// shown (outside the area, under a visible control) is the implementation's to
+// drop: callers pass every pixel as computed.
+class Surface {
+public:
+    virtual ~Surface() = default;
+    virtual std::int32_t clientWidth() const = 0;
+    virtual std::int32_t clientHeight() const = 0;
+    virtual void setPixel(std::int32_t x, std::int32_t y, Color color) = 0;
+};
+
+}  // namespace kurvix

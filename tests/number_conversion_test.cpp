@@ -1,0 +1,87 @@
+// The field conversion: which texts are numbers, and the values they store.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "input/number_conversion.h"
+#include "plot/real.h"
+
+namespace kurvix {
+namespace {
+
+struct Accepted {
+    const char* text;
+    double value;
+    char separator = '.';
+};
+
+TEST(FloatField, AcceptedTexts)
+{
+    const Accepted cases[] = {
+        {"1", 1.0},
+        {"0.3", 0.3},
+        {"-3", -3.0},
+        {"+2", 2.0},
+        {"  1.5  ", 1.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"-0", -0.0},
+        {"1e3", 1000.0},
+        {"1E-3", 0.001},
+        {"2.5e+2", 250.0},
+        {"0.1666666667", 0.1666666667},
+        {"00012", 12.0},
+        {"1e-400", 0.0},
+        {"4.9e-324", 4.9e-324},
+        {"1.7976931348623157e308", DBL_MAX},
+        {"1,5", 1.5, ','},
+        {"1.5", 1.5, ','},
+        // Read to extended precision first, then rounded to a double: this is
+        // 1 + 2^-53 + 2^-70, which extended rounds to the tie 1 + 2^-53, and
+        // the tie goes to the even double 1 (a direct rounding gives 1 + 2^-52).
+        {"1.0000000000000001110231494954629083427022351315827108919620513916015625", 1.0},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(c.text);
+        const double value = parseFloatField(c.text, c.separator);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+    }
+}
+
+TEST(FloatField, RejectedTextsNameTheFieldText)
+{
+    const struct {
+        const char* text;
+        char separator = '.';
+    } cases[] = {{""},   {" "},   {"abc"},  {"1 2"},  {"1..2"}, {"1e"},   {"e5"},
+                 {"."},  {"-"},   {"+-1"},  {"--1"},  {"0x10"}, {"inf"},  {"nan"},
+                 {"1,5"}, {"\t1"}, {"1\t"},  {"1e5.5"}, {"１"},  {"1.5,"}, {"1,5", ';'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseFloatField(c.text, c.separator);
+            ADD_FAILURE() << "accepted";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + std::string(c.text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(FloatField, NumbersBeyondTheDoubleRangeOverflow)
+{
+    for (const char* text : {"1e400", "-1e400", "1e5000", "1.8e308"}) {
+        SCOPED_TRACE(text);
+        try {
+            parseFloatField(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const FloatError& error) {
+            EXPECT_EQ(error.fault(), FloatFault::Overflow);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kurvix

@@ -1,0 +1,191 @@
+#include "tools/scenario_runner.h"
+
+#include <charconv>
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/form_core.h"
+
+namespace kurvix {
+
+namespace {
+
+// Writes a text with backslash, quote, CR and LF escaped.
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// Records every pixel as asked, before any clipping.
+class TraceSurface : public Surface {
+public:
+    explicit TraceSurface(std::ostream& events) : events_(events) {}
+
+    std::int32_t clientWidth() const override { return width_; }
+    std::int32_t clientHeight() const override { return height_; }
+    void resize(std::int32_t width, std::int32_t height)
+    {
+        width_ = width;
+        height_ = height;
+    }
+    void setPixel(std::int32_t x, std::int32_t y, Color color) override
+    {
+        char line[64];
+        const std::string_view name = colorName(color);
+        const int length = std::snprintf(line, sizeof line, "pixel %d %d %.*s\n", x, y,
+                                         static_cast<int>(name.size()), name.data());
+        events_.write(line, length);
+    }
+
+private:
+    std::ostream& events_;
+    std::int32_t width_ = 633;
+    std::int32_t height_ = 640;
+};
+
+class TraceHost : public FormHost {
+public:
+    explicit TraceHost(std::ostream& events) : events_(events), surface_(events) {}
+
+    TraceSurface& surface() override { return surface_; }
+    void showMessage(std::string_view text) override { events_ << "message " << escaped(text) << '\n'; }
+    void showError(std::string_view text) override { events_ << "error " << escaped(text) << '\n'; }
+    void pause(int milliseconds) override { events_ << "pause " << milliseconds << '\n'; }
+    void closeWindow() override
+    {
+        events_ << "close\n";
+        closed_ = true;
+    }
+    bool closed() const { return closed_; }
+
+private:
+    std::ostream& events_;
+    TraceSurface surface_;
+    bool closed_ = false;
+};
+
+struct BadLine {
+    std::string reason;
+};
+
+std::int32_t parseSize(std::string_view text)
+{
+    std::int32_t value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        throw BadLine{"expected a whole number of pixels, got '" + std::string(text) + "'"};
+    return value;
+}
+
+class Session {
+public:
+    explicit Session(std::ostream& events) : events_(events), host_(events), form_(host_)
+    {
+        form_.FormShow();
+    }
+
+    bool closed() const { return host_.closed(); }
+
+    void play(std::string_view line)
+    {
+        const std::size_t blank = line.find(' ');
+        const std::string_view action = line.substr(0, blank);
+        const std::string_view rest = blank == std::string_view::npos ? "" : line.substr(blank + 1);
+        if (action == "size")
+            resize(rest);
+        else if (action == "click")
+            click(rest);
+        else if (action == "set")
+            setText(rest);
+        else if (action == "state" && rest.empty() && blank == std::string_view::npos)
+            printState();
+        else
+            throw BadLine{"unknown action '" + std::string(action) + "'"};
+    }
+
+private:
+    void resize(std::string_view arguments)
+    {
+        const std::size_t blank = arguments.find(' ');
+        if (blank == std::string_view::npos)
+            throw BadLine{"size needs a width and a height"};
+        const std::int32_t width = parseSize(arguments.substr(0, blank));
+        const std::int32_t height = parseSize(arguments.substr(blank + 1));
+        host_.surface().resize(width, height);
+    }
+
+    void click(std::string_view name)
+    {
+        if (!FormCore::isClickable(name))
+            throw BadLine{"no menu item or button named '" + std::string(name) + "'"};
+        form_.click(name);
+    }
+
+    void setText(std::string_view arguments)
+    {
+        const std::size_t blank = arguments.find(' ');
+        const std::string_view name = arguments.substr(0, blank);
+        const std::string_view text = blank == std::string_view::npos ? "" : arguments.substr(blank + 1);
+        const std::optional<ControlId> id = controlByName(name);
+        if (!id || (*id != ControlId::Edit1 && *id != ControlId::Edit2 && *id != ControlId::Edit3 &&
+                    *id != ControlId::Edit4))
+            throw BadLine{"no field named '" + std::string(name) + "'"};
+        form_.panel().setText(*id, text);
+    }
+
+    void printState()
+    {
+        events_ << "unit " << form_.unitLength() << '\n';
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            const auto id = static_cast<ControlId>(i);
+            events_ << "control " << controlName(id)
+                    << (form_.panel().visible(id) ? " visible \"" : " hidden \"")
+                    << escaped(form_.panel().text(id)) << "\"\n";
+        }
+    }
+
+    std::ostream& events_;
+    TraceHost host_;
+    FormCore form_;
+};
+
+bool isIgnored(std::string_view line)
+{
+    return line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#';
+}
+
+}  // namespace
+
+int runScenario(std::istream& script, std::ostream& events, std::ostream& diagnostics)
+{
+    Session session(events);
+    std::string line;
+    for (long number = 1; !session.closed() && std::getline(script, line); ++number) {
+        if (isIgnored(line))
+            continue;
+        try {
+            session.play(line);
+        } catch (const BadLine& bad) {
+            events.flush();
+            diagnostics << "kurvix-trace: line " << number << ": " << bad.reason << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace kurvix
