@@ -93,7 +93,7 @@ void FormCore::click(std::string_view name)
     try {
         invokeClick(name);
     } catch (const CommandError& error) {
-        host_.showError(errorBoxText(error.what()));
+        host_.showError(errorBoxText(error.message()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kurvix {
 
@@ -10,7 +11,13 @@ namespace kurvix {
 // it is punctuated.
 class CommandError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CommandError(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
+
+    // The whole message; what() would stop at a NUL typed into a field.
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The text a message gets in the error box: a full stop is added when the

@@ -64,9 +64,20 @@ TEST(FloatField, RejectedTextsNameTheFieldText)
             parseFloatField(c.text, c.separator);
             ADD_FAILURE() << "accepted";
         } catch (const ConversionError& error) {
-            EXPECT_EQ(std::string(error.what()),
+            EXPECT_EQ(error.message(),
                       "'" + std::string(c.text) + "' is not a valid floating point value");
         }
+    }
+}
+
+TEST(FloatField, TheMessageKeepsTheWholeTextEvenPastANul)
+{
+    const std::string text("1\0" "2", 3);
+    try {
+        parseFloatField(text);
+        ADD_FAILURE() << "accepted";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.message(), "'" + text + "' is not a valid floating point value");
     }
 }
 

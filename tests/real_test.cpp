@@ -82,9 +82,9 @@ TEST(RealFaults, UnderflowAndDenormalsPassSilently)
 
 TEST(RealFaults, FaultMessagesAreTheFpuErrorTexts)
 {
-    EXPECT_STREQ(FloatError(FloatFault::InvalidOperation).what(), "Invalid floating point operation");
-    EXPECT_STREQ(FloatError(FloatFault::DivisionByZero).what(), "Floating point division by zero");
-    EXPECT_STREQ(FloatError(FloatFault::Overflow).what(), "Floating point overflow");
+    EXPECT_EQ(FloatError(FloatFault::InvalidOperation).message(), "Invalid floating point operation");
+    EXPECT_EQ(FloatError(FloatFault::DivisionByZero).message(), "Floating point division by zero");
+    EXPECT_EQ(FloatError(FloatFault::Overflow).message(), "Floating point overflow");
 }
 
 // With u = 0, a = 0 and b = 1 the cubic's first term is 0/0 and its second

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time
+# (FUZZ_SECONDS, default 45) from its committed seed corpus. Fails on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-45}
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKURVIX_FUZZ=ON -DKURVIX_BUILD_WINDOW=OFF -DBUILD_TESTING=OFF -DKURVIX_WARNINGS_AS_ERRORS=ON
+cmake --build build-fuzz
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for corpus in fuzz/corpus/*/; do
+  target=$(basename "$corpus")
+  mkdir -p "$work/$target"
+  cp "$corpus"/* "$work/$target/"
+  echo "fuzzing $target for ${seconds}s"
+  (cd "$work" && "$OLDPWD/build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=256 \
+     -print_final_stats=1 "$work/$target" 2>&1 | tail -n 15)
+done
