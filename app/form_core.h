@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "input/panel.h"
+#include "input/window_operations.h"
 #include "plot/surface.h"
 
 namespace kurvix {
@@ -34,7 +35,9 @@ public:
     virtual char decimalSeparator() const { return '.'; }
 };
 
-class FormCore {
+// The unit-length setting reaches the window's boxes and clicks through the
+// WindowOperations it implements, which keeps input/ free of the window.
+class FormCore : private WindowOperations {
 public:
     explicit FormCore(FormHost& host);
 
@@ -46,7 +49,7 @@ public:
     // the command and is shown in the error box. Submenu items do nothing.
     void click(std::string_view name);
     // The click as the program invokes it itself: errors pass to the caller.
-    void invokeClick(std::string_view name);
+    void invokeClick(std::string_view name) override;
     static bool isClickable(std::string_view name);
 
     void FormShow();
@@ -73,6 +76,8 @@ public:
     void tan1Click();
 
 private:
+    void showMessage(std::string_view text) override;
+
     FormHost& host_;
     Panel panel_;
     std::int32_t unitLength_ = 0;  // set by FormShow
