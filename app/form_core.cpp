@@ -99,6 +99,8 @@ void FormCore::click(std::string_view name)
 }
 
 void FormCore::showMessage(std::string_view text) { host_.showMessage(text); }
+void FormCore::setText(ControlId field, std::string_view text) { panel_.setText(field, text); }
+void FormCore::pause(int milliseconds) { host_.pause(milliseconds); }
 
 void FormCore::FormShow() { unitLength_ = kStartingUnitLength; }
 
@@ -132,8 +134,6 @@ void FormCore::N11Click() { host_.showMessage(helpText()); }
 void FormCore::N12Click() { host_.showMessage("官网：" + std::string(kMakerAddress)); }
 
 void FormCore::N19Click() { enterUnitLengthSetting(panel_, unitLength_); }
-
-// The demonstration comes with its own module.
-void FormCore::N20Click() {}
+void FormCore::N20Click() { playGuidedTour(*this); }
 
 }  // namespace kurvix

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "demo/guided_tour.h"
 #include "input/panel.h"
-#include "input/window_operations.h"
 #include "plot/surface.h"
 
 namespace kurvix {
@@ -35,9 +35,10 @@ public:
     virtual char decimalSeparator() const { return '.'; }
 };
 
-// The unit-length setting reaches the window's boxes and clicks through the
-// WindowOperations it implements, which keeps input/ free of the window.
-class FormCore : private WindowOperations {
+// The guided tour and the unit-length setting reach the window's boxes, fields,
+// pause and clicks through the TourStage it implements, which keeps demo/ and
+// input/ free of the window.
+class FormCore : private TourStage {
 public:
     explicit FormCore(FormHost& host);
 
@@ -77,6 +78,8 @@ public:
 
 private:
     void showMessage(std::string_view text) override;
+    void setText(ControlId field, std::string_view text) override;
+    void pause(int milliseconds) override;
 
     FormHost& host_;
     Panel panel_;
