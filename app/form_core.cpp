@@ -5,6 +5,7 @@
 
 #include "input/function_kind.h"
 #include "input/plot_command.h"
+#include "input/unit_length_setting.h"
 #include "plot/canvas_commands.h"
 #include "plot/command_error.h"
 
@@ -97,11 +98,17 @@ void FormCore::click(std::string_view name)
     }
 }
 
+void FormCore::showMessage(std::string_view text) { host_.showMessage(text); }
+void FormCore::setText(ControlId field, std::string_view text) { panel_.setText(field, text); }
+void FormCore::pause(int milliseconds) { host_.pause(milliseconds); }
+
 void FormCore::FormShow() { unitLength_ = kStartingUnitLength; }
 
 void FormCore::Button1Click()
 {
     plotSelectedKind(panel_, host_.surface(), unitLength_, host_.decimalSeparator());
+    if (inUnitLengthSetting(panel_))
+        applyUnitLength(panel_, unitLength_, *this);
 }
 
 void FormCore::Button2Click() { panel_.setVisible(ControlId::Panel1, false); }
@@ -126,8 +133,7 @@ void FormCore::N18Click() { selectKind(panel_, FunctionKind::PowerExponentKnown)
 void FormCore::N11Click() { host_.showMessage(helpText()); }
 void FormCore::N12Click() { host_.showMessage("官网：" + std::string(kMakerAddress)); }
 
-// The unit-length setting and the demonstration come with their own modules.
-void FormCore::N19Click() {}
-void FormCore::N20Click() {}
+void FormCore::N19Click() { enterUnitLengthSetting(panel_, unitLength_); }
+void FormCore::N20Click() { playGuidedTour(*this); }
 
 }  // namespace kurvix

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "demo/guided_tour.h"
 #include "input/panel.h"
 #include "plot/surface.h"
 
@@ -34,7 +35,10 @@ public:
     virtual char decimalSeparator() const { return '.'; }
 };
 
-class FormCore {
+// The guided tour and the unit-length setting reach the window's boxes, fields,
+// pause and clicks through the TourStage it implements, which keeps demo/ and
+// input/ free of the window.
+class FormCore : private TourStage {
 public:
     explicit FormCore(FormHost& host);
 
@@ -46,7 +50,7 @@ public:
     // the command and is shown in the error box. Submenu items do nothing.
     void click(std::string_view name);
     // The click as the program invokes it itself: errors pass to the caller.
-    void invokeClick(std::string_view name);
+    void invokeClick(std::string_view name) override;
     static bool isClickable(std::string_view name);
 
     void FormShow();
@@ -73,6 +77,10 @@ public:
     void tan1Click();
 
 private:
+    void showMessage(std::string_view text) override;
+    void setText(ControlId field, std::string_view text) override;
+    void pause(int milliseconds) override;
+
     FormHost& host_;
     Panel panel_;
     std::int32_t unitLength_ = 0;  // set by FormShow

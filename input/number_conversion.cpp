@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <locale.h>
 #include <string>
@@ -15,6 +17,17 @@ namespace kurvix {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The value of a character that isHexDigit accepts.
+unsigned digitValue(char c)
+{
+    if (isDigit(c))
+        return static_cast<unsigned>(c - '0');
+    if (c >= 'a')
+        return static_cast<unsigned>(c - 'a') + 10;
+    return static_cast<unsigned>(c - 'A') + 10;
+}
 
 class Scanner {
 public:
@@ -35,13 +48,35 @@ public:
         ++pos_;
         return true;
     }
-    // Appends the run of digits to `out`; returns how many there were.
-    std::size_t digits(std::string& out)
+    bool acceptText(std::string_view prefix)
+    {
+        if (!text_.substr(pos_).starts_with(prefix))
+            return false;
+        pos_ += prefix.size();
+        return true;
+    }
+    // Skips one optional sign; true when it was a minus.
+    bool acceptSign()
+    {
+        if (accept('-'))
+            return true;
+        accept('+');
+        return false;
+    }
+    // The longest run of characters that `belongs` accepts, from here on.
+    std::string_view run(bool (*belongs)(char))
     {
         const std::size_t start = pos_;
-        while (!atEnd() && isDigit(text_[pos_]))
-            out += text_[pos_++];
-        return pos_ - start;
+        while (!atEnd() && belongs(text_[pos_]))
+            ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+    // Appends the run of decimal digits to `out`; returns how many there were.
+    std::size_t digits(std::string& out)
+    {
+        const std::string_view found = run(isDigit);
+        out += found;
+        return found.size();
     }
     void skipBlanks()
     {
@@ -61,10 +96,8 @@ std::optional<std::string> normalizedDecimal(std::string_view text, char separat
     Scanner scan(text);
     std::string number;
     scan.skipBlanks();
-    if (scan.accept('-'))
+    if (scan.acceptSign())
         number += '-';
-    else
-        scan.accept('+');
 
     std::size_t mantissaDigits = scan.digits(number);
     if (scan.accept('.') || scan.accept(separator)) {
@@ -76,10 +109,8 @@ std::optional<std::string> normalizedDecimal(std::string_view text, char separat
 
     if (scan.acceptAnyOf("eE")) {
         number += 'e';
-        if (scan.accept('-'))
+        if (scan.acceptSign())
             number += '-';
-        else
-            scan.accept('+');
         if (scan.digits(number) == 0)
             return std::nullopt;
     }
@@ -87,6 +118,59 @@ std::optional<std::string> normalizedDecimal(std::string_view text, char separat
     if (!scan.atEnd())
         return std::nullopt;
     return number;
+}
+
+// The value of a run of digits, or nothing once it needs more than 32 bits:
+// leading zeros are free, so the run's length alone decides nothing.
+std::optional<std::uint32_t> magnitudeOf(std::string_view digits, unsigned base)
+{
+    std::uint64_t value = 0;
+    for (char digit : digits) {
+        value = value * base + digitValue(digit);
+        if (value > std::numeric_limits<std::uint32_t>::max())
+            return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+bool acceptHexPrefix(Scanner& scan)
+{
+    return scan.accept('$') || scan.acceptAnyOf("xX") || scan.acceptText("0x") ||
+           scan.acceptText("0X");
+}
+
+// A hexadecimal number is a 32-bit pattern, which a minus negates with
+// wrap-around; a decimal one is a signed value that must fit in 32 bits.
+std::optional<std::int32_t> signedValue(std::uint32_t magnitude, bool negative, bool hexadecimal)
+{
+    const std::int64_t value = negative ? -std::int64_t{magnitude} : std::int64_t{magnitude};
+    if (hexadecimal)
+        return low32(value);
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> scanInteger(std::string_view text)
+{
+    Scanner scan(text);
+    scan.skipBlanks();
+    const bool negative = scan.acceptSign();
+    const bool hexadecimal = acceptHexPrefix(scan);
+    const std::string_view digits = scan.run(hexadecimal ? isHexDigit : isDigit);
+    if (digits.empty() || !scan.atEnd())
+        return std::nullopt;
+    const std::optional<std::uint32_t> magnitude = magnitudeOf(digits, hexadecimal ? 16 : 10);
+    if (!magnitude)
+        return std::nullopt;
+    return signedValue(*magnitude, negative, hexadecimal);
+}
+
+[[noreturn]] void rejectText(std::string_view text, std::string_view kindOfValue)
+{
+    throw ConversionError("'" + std::string(text) + "' is not a valid " + std::string(kindOfValue) +
+                          " value");
 }
 
 long double toExtended(const std::string& number)
@@ -103,11 +187,19 @@ double parseFloatField(std::string_view text, char localeDecimalSeparator)
 {
     const std::optional<std::string> number = normalizedDecimal(text, localeDecimalSeparator);
     if (!number)
-        throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+        rejectText(text, "floating point");
     const long double extended = toExtended(*number);
     if (std::isinf(extended))
         raiseFault(FloatFault::Overflow);
     return storeAsDouble(Real(extended));
+}
+
+std::int32_t parseIntegerField(std::string_view text)
+{
+    const std::optional<std::int32_t> value = scanInteger(text);
+    if (!value)
+        rejectText(text, "integer");
+    return *value;
 }
 
 }  // namespace kurvix

@@ -22,4 +22,14 @@ public:
 // Throws ConversionError "'TEXT' is not a valid floating point value".
 double parseFloatField(std::string_view text, char localeDecimalSeparator = '.');
 
+// Reads a whole number: blanks (the space character only) before one optional
+// sign, then either decimal digits whose signed value fits in 32 bits, or
+// hexadecimal digits after "$", "x", "X", "0x" or "0X". A hexadecimal number is
+// a 32-bit pattern, so "$FFFFFFFF" is -1, and its digits may not exceed 32 bits
+// (leading zeros aside); a minus before it negates the pattern with 32-bit
+// wrap-around, so "-$FFFFFFFF" is 1 and "-$80000000" is -2147483648. Nothing may
+// follow the digits, not even a blank.
+// Throws ConversionError "'TEXT' is not a valid integer value".
+std::int32_t parseIntegerField(std::string_view text);
+
 }  // namespace kurvix

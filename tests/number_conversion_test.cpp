@@ -1,8 +1,9 @@
-// The field conversion: which texts are numbers, and the values they store.
+// The field conversions: which texts are numbers, and the values they store.
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
 
 #include "input/number_conversion.h"
 #include "plot/real.h"
@@ -90,6 +91,70 @@ TEST(FloatField, NumbersBeyondTheDoubleRangeOverflow)
             ADD_FAILURE() << "accepted";
         } catch (const FloatError& error) {
             EXPECT_EQ(error.fault(), FloatFault::Overflow);
+        }
+    }
+}
+
+TEST(IntegerField, AcceptedTexts)
+{
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {
+        {"20", 20},
+        {"0", 0},
+        {"-0", 0},
+        {"+7", 7},
+        {"-5", -5},
+        {"   20", 20},
+        {"007", 7},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"0000000000002147483647", INT32_MAX},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"xA", 10},
+        {"Xa", 10},
+        {"0x10", 16},
+        {"0X10", 16},
+        {"  +0x10", 16},
+        // Hexadecimal numbers are 32-bit patterns; a minus negates the pattern.
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
+        {"$7FFFFFFF", INT32_MAX},
+        {"-$1", -1},
+        {"-$FFFFFFFF", 1},
+        {"-0x80000000", INT32_MIN},
+        {"$000000000A", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseIntegerField(c.text), c.value);
+    }
+}
+
+TEST(IntegerField, RejectedTextsNameTheFieldText)
+{
+    const char* const cases[] = {
+        // no digits
+        "", " ", "-", "$", "0x", "x",
+        // not the digits of a whole number
+        "1.5", "1e3", "1,000", "0b1", "$G", "0x1G", "１",
+        // blanks anywhere but before the sign, and other white space
+        "20 ", "2 0", "- 1", "$ 1", "\t1",
+        // a sign or prefix out of place
+        "+-1", "--1", "$-1", "00x1",
+        // beyond 32 bits
+        "2147483648", "-2147483649", "99999999999999999999", "$100000000", "0x1FFFFFFFF",
+        "-$100000000",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        try {
+            parseIntegerField(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(std::string(error.what()), "'" + std::string(text) + "' is not a valid integer value");
         }
     }
 }

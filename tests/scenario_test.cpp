@@ -12,11 +12,6 @@
 namespace kurvix::testing {
 namespace {
 
-std::string pixel(int x, int y, const char* color = "red")
-{
-    return "pixel " + std::to_string(x) + " " + std::to_string(y) + " " + color;
-}
-
 TEST(PlotCommand, TheTypicalParabola)
 {
     const TraceRun run = runTrace("click N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n");
@@ -199,24 +194,9 @@ TEST(KindCommands, EveryKindHasItsCaption)
 TEST(Window, StartsWithEveryControlInItsInitialState)
 {
     const TraceRun run = runTrace("state\n");
-    const std::vector<std::string> expected = {
-        "unit 20",
-        "control Label1 visible \"\"",
-        "control Label2 visible \"函数输入区     \"",
-        "control Label3 visible \"a\"",
-        "control Label4 visible \"b\"",
-        "control Label5 visible \"c\"",
-        "control Label6 visible \"d\"",
-        "control Edit1 visible \"\"",
-        "control Edit2 visible \"\"",
-        "control Edit3 visible \"\"",
-        "control Edit4 visible \"\"",
-        "control Button1 visible \"ok\"",
-        "control Button2 visible \"隐藏\"",
-        "control Button3 visible \"显示\"",
-        "control Panel1 visible \"\"",
-    };
-    EXPECT_EQ(run.events, expected);
+    // The starting state the other tests change: unit 20, everything visible,
+    // Label2 with five trailing blanks, the fields empty.
+    EXPECT_EQ(run.events, ExpectedState().lines());
 }
 
 TEST(Window, HideShowHelpAboutAndExit)
