@@ -154,7 +154,7 @@ TEST(IntegerField, RejectedTextsNameTheFieldText)
             parseIntegerField(text);
             ADD_FAILURE() << "accepted";
         } catch (const ConversionError& error) {
-            EXPECT_EQ(std::string(error.what()), "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(error.message(), "'" + std::string(text) + "' is not a valid integer value");
         }
     }
 }
