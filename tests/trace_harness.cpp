@@ -65,4 +65,9 @@ TraceRun runTrace(std::string_view script)
     return run;
 }
 
+std::string pixelEvent(std::int32_t x, std::int32_t y, std::string_view color)
+{
+    return "pixel " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(color);
+}
+
 }  // namespace kurvix::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,5 +18,8 @@ struct TraceRun {
 };
 
 TraceRun runTrace(std::string_view script);
+
+// The event kurvix-trace prints for a pixel, e.g. "pixel 316 380 red".
+std::string pixelEvent(std::int32_t x, std::int32_t y, std::string_view color = "red");
 
 }  // namespace kurvix::testing
