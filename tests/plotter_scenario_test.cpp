@@ -88,12 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
         // narrowed to 32 bits.
         CurveCase{"TangentOfAConstantArgument", plotScript("tan1", {"1", "0", "0.5", "0"}), 601,
                   {{0, pixelEvent(16, -287091341)}, {600, pixelEvent(616, -287091341)}}},
+        // Rows near 6e17 show the bits of the stored sine and cosine; near the
+        // pole at i = -293 the row passes the 64-bit range.
+        CurveCase{"TangentOfStoredSineAndCosine", plotScript("tan1", {"1e16", "1", "0.1666666667", "0"}), 8,
+                  {{0, pixelEvent(16, 1664252889)}, {1, pixelEvent(18, 1595393389)},
+                   {7, "error Invalid floating point operation."}}},
         CurveCase{"TangentRowJustWithin64Bits", plotScript("tan1", {"28.2", "0", "0.5", "0"}), 601,
                   {{0, pixelEvent(16, -365043149)}}},
         CurveCase{"LogarithmBaseKnown", plotScript("N14", {"3", "3", "1", "-1.5"}), 300,
                   {{0, pixelEvent(318, 514)}, {19, pixelEvent(336, 350)}}},
         CurveCase{"LogarithmBaseKnownLeftOfCentre", plotScript("N14", {"3", "3", "-1", "-1.5"}), 300,
                   {{0, pixelEvent(16, 202)}, {280, pixelEvent(296, 350)}}},
+        // Rows near 5e17 show the bits of the stored logarithms.
+        CurveCase{"LogarithmBaseKnownOfStoredLogarithms", plotScript("N14", {"1e16", "3", "1", "0"}), 300,
+                  {{0, pixelEvent(318, -847422510)}, {299, pixelEvent(616, -1218481968)}}},
         // i = 10 (b*x = 1) is skipped; 9 and 11 lie on either side of the pole.
         CurveCase{"LogarithmArgumentKnownSkipsThePole", plotScript("N15", {"1", "2", "2", "0"}), 299,
                   {{8, pixelEvent(326, 452)}, {9, pixelEvent(328, 175)}}},
