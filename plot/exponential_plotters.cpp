@@ -4,16 +4,17 @@ namespace kurvix {
 
 namespace {
 
+struct OffsetRange {
+    std::int32_t first;
+    std::int32_t last;
+};
+
 // The logarithms sweep only the side of the centre where their argument can
 // be positive; the column i = 0 is never drawn.
-template <typename Visit>
-void forEachOffsetOnSide(bool rightOfCentre, Visit visit)
+OffsetRange sideOfCentre(bool right)
 {
     constexpr std::int32_t halfWidth = PlotFrame::kSweepHalfWidth;
-    if (rightOfCentre)
-        PlotFrame::forEachOffset(1, halfWidth, visit);
-    else
-        PlotFrame::forEachOffset(-halfWidth, -1, visit);
+    return right ? OffsetRange{1, halfWidth} : OffsetRange{-halfWidth, -1};
 }
 
 // (cy - ((a*numerator)/denominator)*u) - u*d, the two logarithms stored.
@@ -39,13 +40,13 @@ Real scaledPowerRow(const PlotFrame& frame, const Coefficients& k, Real e)
 
 void plotLogarithmBaseKnown(const PlotFrame& frame, const Coefficients& k)
 {
-    forEachOffsetOnSide(k.c > 0.0, [&](std::int32_t i) {
-        const std::int32_t px = frame.column(i);
+    const OffsetRange side = sideOfCentre(k.c > 0.0);
+    frame.plotColumns(side.first, side.last, [&](std::int32_t i) {
         const double lnBase = storeAsDouble(ln(Real(k.b)));
         Real argument = i / frame.u();
         argument *= k.c;
         const double lnArgument = storeAsDouble(ln(argument));
-        frame.plot(px, logarithmQuotientRow(frame, k, lnArgument, lnBase));
+        return logarithmQuotientRow(frame, k, lnArgument, lnBase);
     });
 }
 
@@ -53,7 +54,8 @@ void plotLogarithmBaseKnown(const PlotFrame& frame, const Coefficients& k)
 // double, is skipped: its logarithm would be the divisor 0.
 void plotLogarithmArgumentKnown(const PlotFrame& frame, const Coefficients& k)
 {
-    forEachOffsetOnSide(k.b > 0.0, [&](std::int32_t i) {
+    const OffsetRange side = sideOfCentre(k.b > 0.0);
+    PlotFrame::forEachOffset(side.first, side.last, [&](std::int32_t i) {
         Real base = i / frame.u();
         base *= k.b;
         if (base == Real(1))
