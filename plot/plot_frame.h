@@ -41,15 +41,31 @@ struct PlotFrame {
         surface.setPixel(column, roundToPixel(row), Color::Red);
     }
 
-    // Plots one point per column offset i in -300..300, in column i + cx and
+    // Calls visit(i) for each column offset i from first to last, ascending.
+    // The counter is wider than an offset, so last may be the largest one.
+    template <typename Visit>
+    static void forEachOffset(std::int32_t first, std::int32_t last, Visit visit)
+    {
+        for (std::int64_t i = first; i <= last; ++i)
+            visit(static_cast<std::int32_t>(i));
+    }
+
+    // Plots one point per column offset i in first..last, in column i + cx and
     // row rowOf(i); the column is rounded before the row is computed.
+    template <typename RowOf>
+    void plotColumns(std::int32_t first, std::int32_t last, RowOf rowOf) const
+    {
+        forEachOffset(first, last, [&](std::int32_t i) {
+            const std::int32_t px = column(i);
+            plot(px, rowOf(i));
+        });
+    }
+
+    // plotColumns over the usual sweep, -300..300.
     template <typename RowOf>
     void plotEachColumn(RowOf rowOf) const
     {
-        for (std::int32_t i = -kSweepHalfWidth; i <= kSweepHalfWidth; ++i) {
-            const std::int32_t px = column(i);
-            plot(px, rowOf(i));
-        }
+        plotColumns(-kSweepHalfWidth, kSweepHalfWidth, rowOf);
     }
 };
 

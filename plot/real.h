@@ -85,6 +85,9 @@ private:
     long double value_;
 };
 
+// fabs: exact, never faults.
+inline Real abs(Real x) { return Real(std::fabs(x.value())); }
+
 // The x87's own instructions, so results match the reference FPU bit for bit.
 Real sqrt(Real x);  // fsqrt; invalid below zero
 Real ln(Real x);    // fldln2, fyl2x; invalid below zero, zero-divide at zero

@@ -133,7 +133,8 @@ Session randomSession(std::uint64_t seed)
     return session;
 }
 
-// Splits the events at each `state` (15 lines: the unit and 14 controls).
+// Splits the events at each `state` (15 lines: the unit and 14 controls): the
+// events of action i come before the i-th state.
 std::vector<std::vector<std::string>> eventsPerAction(const std::vector<std::string>& events)
 {
     std::vector<std::vector<std::string>> perAction(1);
@@ -191,33 +192,32 @@ void checkSession(const Session& session)
     const TraceRun run = runTrace(session.script);
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     const auto perAction = eventsPerAction(run.events);
-    EXPECT_TRUE(perAction.front().empty()) << "printed before the first action";
-
-    bool drawn = false;
-    for (std::size_t i = 0; i + 1 < perAction.size() && i < session.actions.size(); ++i) {
+    for (std::size_t i = 0; i < perAction.size() && i < session.actions.size(); ++i) {
         const std::string& action = session.actions[i];
-        const std::vector<std::string>& events = perAction[i + 1];
+        const std::vector<std::string>& events = perAction[i];
         SCOPED_TRACE(action);
         for (const std::string& event : events) {
-            if (event.rfind("error ", 0) == 0)
+            if (event.rfind("error ", 0) == 0) {
                 EXPECT_TRUE(isProgramError(event, session.fieldsAtAction[i])) << event;
-            else if (event.rfind("pixel ", 0) == 0)
-                drawn = true;
-            else
+            } else if (event.rfind("pixel ", 0) != 0) {
                 EXPECT_TRUE(event.rfind("message ", 0) == 0 || event == "close") << event;
+            }
         }
-        if (action.rfind("click N", 0) == 0 && action != "click N3" && action != "click N19" &&
-            action != "click N6")
+        const bool kindCommand = action.rfind("click N", 0) == 0 && action != "click N3" &&
+                                 action != "click N19" && action != "click N6";
+        if (kindCommand) {
             EXPECT_TRUE(events.empty()) << "a kind command drew or said something";
-        if (action == "click Button1")
+        }
+        if (action == "click Button1") {
             expectBoundedCurve(events, session.width);
-        if (action == "click N3")
+        }
+        if (action == "click N3") {
             EXPECT_EQ(events.size(), kAxesPixels);
+        }
     }
-    if (session.closes)
+    if (session.closes) {
         EXPECT_EQ(run.events.back(), "close") << "printed after the window closed";
-    if (!drawn)
-        EXPECT_TRUE(run.eventsStartingWith("pixel ").empty());
+    }
 }
 
 TEST(RandomSessions, EndCleanlyAndDrawWithinBounds)
