@@ -62,6 +62,14 @@ std::vector<int> menuPath(std::string_view name)
     return {};
 }
 
+bool opensSubmenu(std::string_view name)
+{
+    for (std::size_t i = 0; i + 1 < kMainMenu.size(); ++i)
+        if (kMainMenu[i].name == name)
+            return kMainMenu[i + 1].level > kMainMenu[i].level;
+    return false;
+}
+
 }  // namespace
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds)
@@ -193,33 +201,42 @@ QString DesktopSession::waitForNewPopup(const QSet<QString>& known) const
     return popup;
 }
 
+// Menu captions are found on the screen: the bar's titles as runs of ink
+// columns, a menu's items as runs of ink rows.
+std::optional<QPoint> DesktopSession::menuItemSpot(QRect menu, bool isMenuBar, int index) const
+{
+    std::vector<Band> items;
+    waitFor([&] {
+        items = inkBands(screen(), menu, isMenuBar ? Qt::Vertical : Qt::Horizontal, isMenuBar ? 6 : 4);
+        return items.size() > static_cast<std::size_t>(index);
+    });
+    if (items.size() <= static_cast<std::size_t>(index))
+        return std::nullopt;
+    const int middle = items[static_cast<std::size_t>(index)].middle();
+    return isMenuBar ? QPoint(middle, menu.center().y()) : QPoint(menu.center().x(), middle);
+}
+
 bool DesktopSession::chooseMenuItem(std::string_view name)
 {
     const std::vector<int> path = menuPath(name);
     if (path.empty())
         return false;
-    const QRect menuBar(windowArea_.topLeft(), QPoint(windowArea_.right(), clientArea_.top() - 1));
-    const std::vector<Band> titles = inkBands(screen(), menuBar, Qt::Vertical, 6);
-    if (titles.size() <= static_cast<std::size_t>(path[0]))
-        return false;
     QSet<QString> known = visibleWindowsOfProgram();
-    clickScreen(QPoint(titles[static_cast<std::size_t>(path[0])].middle(), menuBar.center().y()));
-    for (std::size_t level = 1; level < path.size(); ++level) {
-        const QString popup = waitForNewPopup(known);
-        if (popup.isEmpty())
+    QRect menu(windowArea_.topLeft(), QPoint(windowArea_.right(), clientArea_.top() - 1));
+    for (std::size_t level = 0; level < path.size(); ++level) {
+        if (level > 0) {
+            const QString popup = waitForNewPopup(known);
+            if (popup.isEmpty())
+                return false;
+            known.insert(popup);
+            menu = windowGeometry(popup).adjusted(3, 3, -3, -3);
+        }
+        const std::optional<QPoint> spot = menuItemSpot(menu, level == 0, path[level]);
+        if (!spot)
             return false;
-        known.insert(popup);
-        const QRect area = windowGeometry(popup).adjusted(3, 3, -3, -3);
-        std::vector<Band> items;
-        waitFor([&] {
-            items = inkBands(screen(), area, Qt::Horizontal, 4);
-            return items.size() > static_cast<std::size_t>(path[level]);
-        });
-        if (items.size() <= static_cast<std::size_t>(path[level]))
-            return false;
-        clickScreen(QPoint(area.center().x(), items[static_cast<std::size_t>(path[level])].middle()));
+        clickScreen(*spot);
     }
-    return true;
+    return !opensSubmenu(name) || !waitForNewPopup(known).isEmpty();
 }
 
 void DesktopSession::clickClient(QPoint clientPoint) { clickScreen(clientArea_.topLeft() + clientPoint); }
@@ -228,6 +245,13 @@ void DesktopSession::clickScreen(QPoint onScreen)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onScreen.x()),
                                     QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void DesktopSession::typeIntoField(QPoint clientPoint, const QString& text)
+{
+    clickClient(clientPoint);
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    typeText(text);
 }
 
 void DesktopSession::typeText(const QString& text)

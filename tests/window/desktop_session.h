@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace kurvix::testing {
@@ -33,10 +35,13 @@ public:
     QRect clientArea() const { return clientArea_; }
     QRect windowArea() const { return windowArea_; }
 
-    // Opens the menus down to the item and clicks it.
+    // Opens the menus down to the item and clicks it; an item with a submenu
+    // is left open.
     bool chooseMenuItem(std::string_view name);
     void clickClient(QPoint clientPoint);
     void typeText(const QString& text);
+    // Replaces the text of the field at the client point.
+    void typeIntoField(QPoint clientPoint, const QString& text);
 
     // What the screen shows now.
     QImage screen() const;
@@ -55,6 +60,7 @@ private:
     QSet<QString> visibleWindowsOfProgram() const;
     QRect windowGeometry(const QString& window) const;
     QString waitForNewPopup(const QSet<QString>& known) const;
+    std::optional<QPoint> menuItemSpot(QRect menu, bool isMenuBar, int index) const;
 
     QProcessEnvironment environment_;
     QString failure_;
@@ -65,6 +71,13 @@ private:
     QRect windowArea_;
     QRect clientArea_;
 };
+
+// Client points inside the panel's fields and the "ok" button.
+inline constexpr QPoint kFieldA(72, 602);
+inline constexpr QPoint kFieldB(164, 602);
+inline constexpr QPoint kFieldC(256, 602);
+inline constexpr QPoint kFieldD(344, 602);
+inline constexpr QPoint kOkButton(432, 600);
 
 // Waits for a condition, checking it every tenth of a second.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);

@@ -13,12 +13,6 @@ namespace {
 
 constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 
-// Client points of the fields and the "ok" button, inside their controls.
-constexpr QPoint kFieldA(72, 602);
-constexpr QPoint kFieldB(164, 602);
-constexpr QPoint kFieldC(256, 602);
-constexpr QPoint kOkButton(432, 600);
-
 // The dots of the parabola that do not show red on the screen now.
 QList<QPoint> missingDots(const DesktopSession& session)
 {
@@ -53,10 +47,8 @@ private slots:
         QCOMPARE(session.windowArea().width(), 633);
 
         QVERIFY(session.chooseMenuItem("N7"));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}}) {
-            session.clickClient(field);
-            session.typeText(QString::fromLatin1(text));
-        }
+        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
+            session.typeIntoField(field, QString::fromLatin1(text));
         session.clickClient(kOkButton);
 
         QList<QPoint> missing;
