@@ -107,13 +107,11 @@ void TForm1::buildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     std::array<QWidget*, 4> containers{menuBar()};  // by level: where the next item goes
-    for (std::size_t i = 0; i < kMainMenu.size(); ++i) {
-        const MenuEntry& entry = kMainMenu[i];
+    for (const MenuEntry& entry : kMainMenu) {
         const auto level = static_cast<std::size_t>(entry.level);
-        const bool opensSubmenu = i + 1 < kMainMenu.size() && kMainMenu[i + 1].level > entry.level;
         QWidget* container = containers.at(level);
         QAction* action = nullptr;
-        if (opensSubmenu) {
+        if (!entry.handler) {
             auto* menu = new QMenu(fromUtf8(entry.caption), container);
             menu->setObjectName(fromUtf8(entry.name));
             menu->setAttribute(Qt::WA_WindowPropagation);  // the window's font

@@ -24,20 +24,24 @@ struct Band {
 
 bool isInk(QRgb pixel) { return qGray(pixel) < 110; }
 
+// Whether a row (across Qt::Horizontal) or a column of `area` holds a dark pixel.
+bool lineHasInk(const QImage& image, QRect area, Qt::Orientation across, int line)
+{
+    const bool row = across == Qt::Horizontal;
+    for (int step = 0; step < (row ? area.width() : area.height()); ++step)
+        if (isInk(image.pixel(row ? QPoint(area.left() + step, line) : QPoint(line, area.top() + step))))
+            return true;
+    return false;
+}
+
 // The stretches of rows (or columns) of `area` holding dark pixels, with gaps
 // narrower than `joinGap` closed: one band per line of text (or per word).
 std::vector<Band> inkBands(const QImage& image, QRect area, Qt::Orientation across, int joinGap)
 {
     const bool rows = across == Qt::Horizontal;
-    const int first = rows ? area.top() : area.left();
-    const int last = rows ? area.bottom() : area.right();
     std::vector<Band> bands;
-    for (int line = first; line <= last; ++line) {
-        bool inked = false;
-        for (int along = rows ? area.left() : area.top(); !inked && along <= (rows ? area.right() : area.bottom());
-             ++along)
-            inked = isInk(rows ? image.pixel(along, line) : image.pixel(line, along));
-        if (!inked)
+    for (int line = rows ? area.top() : area.left(); line <= (rows ? area.bottom() : area.right()); ++line) {
+        if (!lineHasInk(image, area, across, line))
             continue;
         if (!bands.empty() && line - bands.back().last <= joinGap)
             bands.back().last = line;
@@ -64,9 +68,9 @@ std::vector<int> menuPath(std::string_view name)
 
 bool opensSubmenu(std::string_view name)
 {
-    for (std::size_t i = 0; i + 1 < kMainMenu.size(); ++i)
-        if (kMainMenu[i].name == name)
-            return kMainMenu[i + 1].level > kMainMenu[i].level;
+    for (const MenuEntry& entry : kMainMenu)
+        if (entry.name == name)
+            return entry.handler == nullptr;
     return false;
 }
 
