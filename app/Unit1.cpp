@@ -1,0 +1,232 @@
+#include "app/Unit1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <chrono>
+#include <thread>
+
+namespace kurvix {
+
+namespace {
+
+constexpr QSize kStartingClientSize(633, 640);
+constexpr QPoint kStartingPosition(449, 41);
+constexpr int kWindowFontPixels = 11;
+constexpr int kLargeFontPixels = 16;
+
+struct Placement {
+    ControlId id;
+    QRect geometry;  // relative to the parent; labels size themselves to their caption
+};
+
+// In creation order: the show button first, so that the panel, made after it,
+// lies above it and hides it while visible. The panel's children follow.
+constexpr std::array<Placement, kControlCount> kPlacements = {{
+    {ControlId::Button3, QRect(480, 584, 57, 33)},
+    {ControlId::Panel1, QRect(0, 560, 561, 65)},
+    {ControlId::Label1, QRect(100, 8, 4, 20)},
+    {ControlId::Label2, QRect(16, 8, 75, 13)},
+    {ControlId::Label3, QRect(14, 32, 9, 20)},
+    {ControlId::Label4, QRect(112, 32, 9, 20)},
+    {ControlId::Label5, QRect(208, 32, 8, 20)},
+    {ControlId::Label6, QRect(296, 32, 9, 20)},
+    {ControlId::Edit1, QRect(40, 32, 65, 21)},
+    {ControlId::Edit2, QRect(128, 32, 73, 21)},
+    {ControlId::Button1, QRect(400, 24, 65, 33)},
+    {ControlId::Edit3, QRect(224, 32, 65, 21)},
+    {ControlId::Button2, QRect(480, 24, 65, 33)},
+    {ControlId::Edit4, QRect(312, 32, 65, 21)},
+}};
+
+constexpr std::array<ControlId, 7> kTabOrder = {
+    ControlId::Edit1,  ControlId::Edit2, ControlId::Button1, ControlId::Edit3,
+    ControlId::Button2, ControlId::Edit4, ControlId::Button3,
+};
+
+bool isLabel(ControlId id) { return id >= ControlId::Label1 && id <= ControlId::Label6; }
+bool isEdit(ControlId id) { return id >= ControlId::Edit1 && id <= ControlId::Edit4; }
+bool isButton(ControlId id) { return id >= ControlId::Button1 && id <= ControlId::Button3; }
+bool liesOnCanvas(ControlId id) { return id == ControlId::Button3 || id == ControlId::Panel1; }
+bool hasLargeFont(ControlId id) { return id == ControlId::Label1 || (isLabel(id) && id >= ControlId::Label3); }
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A font with Chinese glyphs, whichever of the common ones is installed.
+QFont interfaceFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Droid Sans Fallback")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QWidget* createControl(ControlId id, QWidget* parent)
+{
+    if (isLabel(id)) {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    if (isEdit(id))
+        return new QLineEdit(parent);
+    if (isButton(id))
+        return new QPushButton(parent);
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setBackgroundRole(QPalette::Button);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, QWidget* parent)
+    : QMainWindow(parent), core_(*this), boxes_(std::move(boxes)), canvas_(new Canvas(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
+    setFont(interfaceFont(kWindowFontPixels));
+    setCentralWidget(canvas_);
+    buildMenu();
+    buildControls();
+    orderTabs();
+    core_.panel().setChangeListener([this](ControlId id) { mirror(id); });
+    sizeClientArea();
+    move(kStartingPosition);
+}
+
+void TForm1::buildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    std::array<QWidget*, 4> containers{menuBar()};  // by level: where the next item goes
+    for (const MenuEntry& entry : kMainMenu) {
+        const auto level = static_cast<std::size_t>(entry.level);
+        QWidget* container = containers.at(level);
+        QAction* action = nullptr;
+        if (!entry.handler) {
+            auto* menu = new QMenu(fromUtf8(entry.caption), container);
+            menu->setObjectName(fromUtf8(entry.name));
+            menu->setAttribute(Qt::WA_WindowPropagation);  // the window's font
+            containers.at(level + 1) = menu;
+            action = menu->menuAction();
+        } else {
+            action = new QAction(fromUtf8(entry.caption), container);
+        }
+        action->setObjectName(fromUtf8(entry.name));
+        container->addAction(action);
+        connect(action, &QAction::triggered, this, [this, name = entry.name] { core_.click(name); });
+    }
+}
+
+void TForm1::buildControls()
+{
+    for (const Placement& placement : kPlacements) {
+        const ControlId id = placement.id;
+        QWidget* parent = liesOnCanvas(id) ? canvas_ : &control(ControlId::Panel1);
+        QWidget* widget = createControl(id, parent);
+        widget->setObjectName(fromUtf8(controlName(id)));
+        widget->setGeometry(placement.geometry);
+        if (hasLargeFont(id))
+            widget->setFont(interfaceFont(kLargeFontPixels));
+        controls_[static_cast<std::size_t>(id)] = widget;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            connectEdit(id, *edit);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
+        mirror(id);
+    }
+    canvas_->addCoveringControl(control(ControlId::Panel1));
+    canvas_->addCoveringControl(control(ControlId::Button3));
+}
+
+void TForm1::orderTabs()
+{
+    for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i)
+        QWidget::setTabOrder(&control(kTabOrder[i]), &control(kTabOrder[i + 1]));
+}
+
+// Only the user's typing goes back into the panel; texts the commands set
+// arrive through mirror().
+void TForm1::connectEdit(ControlId id, QLineEdit& edit)
+{
+    connect(&edit, &QLineEdit::textEdited, this,
+            [this, id](const QString& text) { core_.panel().setText(id, text.toStdString()); });
+}
+
+void TForm1::mirror(ControlId id)
+{
+    QWidget& widget = control(id);
+    const QString text = QString::fromStdString(core_.panel().text(id));
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        label->setText(text);
+        label->adjustSize();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        if (edit->text() != text)  // keeps the cursor where the user is typing
+            edit->setText(text);
+    } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        button->setText(text);
+    }
+    widget.setVisible(core_.panel().visible(id));
+}
+
+// The menu bar's height depends on the font and the platform: lay the window
+// out once, then grow it by what the client area lacks.
+void TForm1::sizeClientArea()
+{
+    resize(kStartingClientSize);
+    layout()->activate();
+    resize(size() + kStartingClientSize - canvas_->size());
+    layout()->invalidate();
+    layout()->activate();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    core_.FormShow();
+}
+
+void TForm1::showMessage(std::string_view text)
+{
+    const std::unique_ptr<QMessageBox> box = makeInformationBox(fromUtf8(text), font());
+    boxes_->present(*box);
+}
+
+void TForm1::showError(std::string_view text)
+{
+    const std::unique_ptr<QMessageBox> box = makeErrorBox(fromUtf8(text), font());
+    boxes_->present(*box);
+}
+
+// Everything drawn so far goes to the screen first; then the thread sleeps
+// without handling any event, so the window neither repaints nor answers.
+void TForm1::pause(int milliseconds)
+{
+    canvas_->updateDrawnArea();
+    repaint();
+    if (milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void TForm1::closeWindow() { close(); }
+
+char TForm1::decimalSeparator() const
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.front().unicode() < 0x80)
+        return static_cast<char>(point.front().unicode());
+    return '.';
+}
+
+}  // namespace kurvix

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "app/canvas.h"
+#include "app/form_core.h"
+#include "app/message_boxes.h"
+
+class QLineEdit;
+
+namespace kurvix {
+
+// The main window. Its client area below the menu is the canvas; the input
+// panel and the show button lie on it. Every command is FormCore's: the window
+// only mirrors the panel's state, passes clicks on and provides the boxes,
+// the pause and closing.
+class TForm1 final : public QMainWindow, public FormHost {
+public:
+    explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
+                    QWidget* parent = nullptr);
+
+    FormCore& core() { return core_; }
+    Canvas& canvas() { return *canvas_; }
+    QWidget& control(ControlId id) { return *controls_[static_cast<std::size_t>(id)]; }
+
+    Surface& surface() override { return *canvas_; }
+    void showMessage(std::string_view text) override;
+    void showError(std::string_view text) override;
+    void pause(int milliseconds) override;
+    void closeWindow() override;
+    char decimalSeparator() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildControls();
+    void orderTabs();
+    void connectEdit(ControlId id, QLineEdit& edit);
+    void mirror(ControlId id);
+    void sizeClientArea();
+
+    FormCore core_;
+    std::unique_ptr<BoxPresenter> boxes_;
+    Canvas* canvas_;
+    std::array<QWidget*, kControlCount> controls_{};
+    bool shownBefore_ = false;
+};
+
+}  // namespace kurvix

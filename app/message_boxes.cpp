@@ -1,0 +1,87 @@
+#include "app/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPushButton>
+
+namespace kurvix {
+
+namespace {
+
+// The label wraps only between words, so one long word (a field full of
+// typed text in an error message) would stretch the box past the screen. A
+// word wider than a third of the screen may break after any character; the
+// breaks are zero-width and do not show.
+QString breakableLongWords(const QString& text, const QFontMetrics& metrics)
+{
+    const int widestWord = QGuiApplication::primaryScreen()->availableGeometry().width() / 3;
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        const QString word = text.mid(wordStart, i - wordStart);
+        if (metrics.horizontalAdvance(word) <= widestWord) {
+            shown += word;
+        } else {
+            for (const QChar character : word) {
+                if (!character.isLowSurrogate() && !shown.isEmpty() && !shown.back().isSpace())
+                    shown += QChar(0x200B);
+                shown += character;
+            }
+        }
+        if (i < text.size())
+            shown += text.at(i);
+        wordStart = i + 1;
+    }
+    return shown;
+}
+
+// Application-modal and without a parent, so the box is centred on the screen
+// rather than on the window. Its one "OK" button answers Enter and Esc; the
+// label wraps at half the screen's width at most.
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text, const QFont& font)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(applicationTitle(QCoreApplication::applicationFilePath()));
+    box->setFont(font);
+    box->setIcon(icon);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(breakableLongWords(text, QFontMetrics(font)));
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    return box;
+}
+
+}  // namespace
+
+QString applicationTitle(const QString& programFilePath)
+{
+    const QString name = QFileInfo(programFilePath).fileName().section(QLatin1Char('.'), 0, 0);
+    if (name.isEmpty())
+        return name;
+    const qsizetype firstLength = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return name.left(firstLength) + name.mid(firstLength).toLower();
+}
+
+void ModalBoxPresenter::present(QMessageBox& box) { box.exec(); }
+
+std::unique_ptr<QMessageBox> makeInformationBox(const QString& text, const QFont& font)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return makeBox(QMessageBox::NoIcon, lines, font);
+}
+
+std::unique_ptr<QMessageBox> makeErrorBox(const QString& text, const QFont& font)
+{
+    return makeBox(QMessageBox::Critical, text, font);
+}
+
+}  // namespace kurvix

@@ -1,0 +1,301 @@
+#include "desktop_session.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <array>
+#include <vector>
+
+#include "app/form_core.h"
+
+namespace kurvix::testing {
+
+namespace {
+
+constexpr int kStartTimeout = 15000;
+constexpr int kCommandTimeout = 10000;
+constexpr QSize kScreenSize(1280, 1024);
+constexpr QSize kStartingClientSize(633, 640);
+
+struct Band {
+    int first;
+    int last;
+    int middle() const { return (first + last) / 2; }
+};
+
+bool isInk(QRgb pixel) { return qGray(pixel) < 110; }
+
+// Whether a row (across Qt::Horizontal) or a column of `area` holds a dark pixel.
+bool lineHasInk(const QImage& image, QRect area, Qt::Orientation across, int line)
+{
+    const bool row = across == Qt::Horizontal;
+    for (int step = 0; step < (row ? area.width() : area.height()); ++step)
+        if (isInk(image.pixel(row ? QPoint(area.left() + step, line) : QPoint(line, area.top() + step))))
+            return true;
+    return false;
+}
+
+// The stretches of rows (or columns) of `area` holding dark pixels, with gaps
+// narrower than `joinGap` closed: one band per line of text (or per word).
+std::vector<Band> inkBands(const QImage& image, QRect area, Qt::Orientation across, int joinGap)
+{
+    const bool rows = across == Qt::Horizontal;
+    std::vector<Band> bands;
+    for (int line = rows ? area.top() : area.left(); line <= (rows ? area.bottom() : area.right()); ++line) {
+        if (!lineHasInk(image, area, across, line))
+            continue;
+        if (!bands.empty() && line - bands.back().last <= joinGap)
+            bands.back().last = line;
+        else
+            bands.push_back({line, line});
+    }
+    return bands;
+}
+
+// The position of the item among its siblings, level by level, from the menu
+// table the window builds its menu from.
+std::vector<int> menuPath(std::string_view name)
+{
+    std::array<int, 4> position{-1, -1, -1, -1};
+    for (const MenuEntry& entry : kMainMenu) {
+        const auto level = static_cast<std::size_t>(entry.level);
+        ++position.at(level);
+        std::fill(position.begin() + static_cast<std::ptrdiff_t>(level) + 1, position.end(), -1);
+        if (entry.name == name)
+            return {position.begin(), position.begin() + static_cast<std::ptrdiff_t>(level) + 1};
+    }
+    return {};
+}
+
+bool opensSubmenu(std::string_view name)
+{
+    for (const MenuEntry& entry : kMainMenu)
+        if (entry.name == name)
+            return entry.handler == nullptr;
+    return false;
+}
+
+}  // namespace
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+DesktopSession::DesktopSession() : environment_(QProcessEnvironment::systemEnvironment())
+{
+    // -displayfd picks a free display and writes its number to standard output.
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(kScreenSize.width()).arg(kScreenSize.height()),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-bs")});
+    if (!server_.waitForStarted(kStartTimeout)) {
+        failure_ = QStringLiteral("Xvfb does not start: ") + server_.errorString();
+        return;
+    }
+    while (!server_.canReadLine() && server_.waitForReadyRead(kStartTimeout)) {
+    }
+    const QByteArray display = server_.readLine().trimmed();
+    if (display.isEmpty()) {
+        failure_ = QStringLiteral("Xvfb names no display: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+        return;
+    }
+    environment_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+DesktopSession::~DesktopSession()
+{
+    for (QProcess* process : {&cover_, &program_, &server_}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(5000)) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+QByteArray DesktopSession::run(const QString& program, const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment_);
+    process.start(program, arguments);
+    if (!process.waitForFinished(kCommandTimeout)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+bool DesktopSession::launch(const QString& program)
+{
+    program_.setProcessEnvironment(environment_);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(program, {});
+    if (!program_.waitForStarted(kStartTimeout)) {
+        failure_ = program + QStringLiteral(" does not start");
+        return false;
+    }
+    const bool shown = waitFor([this] {
+        const QByteArray found = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                 QStringLiteral("--name"), QStringLiteral("^Kurvixv1\\.0")});
+        mainWindow_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+        return !mainWindow_.isEmpty();
+    }, kStartTimeout);
+    if (!shown) {
+        failure_ = QStringLiteral("no main window appears");
+        return false;
+    }
+    windowArea_ = windowGeometry(mainWindow_);
+    clientArea_ = QRect(QPoint(windowArea_.left(), windowArea_.bottom() + 1 - kStartingClientSize.height()),
+                        kStartingClientSize);
+    return true;
+}
+
+QRect DesktopSession::windowGeometry(const QString& window) const
+{
+    const QString shell = QString::fromLatin1(
+        run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}));
+    QRect geometry;
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        const QString key = line.section(QLatin1Char('='), 0, 0);
+        if (key == QLatin1String("X"))
+            geometry.moveLeft(value);
+        else if (key == QLatin1String("Y"))
+            geometry.moveTop(value);
+        else if (key == QLatin1String("WIDTH"))
+            geometry.setWidth(value);
+        else if (key == QLatin1String("HEIGHT"))
+            geometry.setHeight(value);
+    }
+    return geometry;
+}
+
+QSet<QString> DesktopSession::visibleWindowsOfProgram() const
+{
+    const QByteArray found = run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                  QString::number(program_.processId())});
+    QSet<QString> windows;
+    for (const QByteArray& line : found.split('\n'))
+        if (!line.trimmed().isEmpty())
+            windows.insert(QString::fromLatin1(line.trimmed()));
+    return windows;
+}
+
+QString DesktopSession::waitForNewPopup(const QSet<QString>& known) const
+{
+    QString popup;
+    waitFor([&] {
+        for (const QString& window : visibleWindowsOfProgram())
+            if (!known.contains(window))
+                popup = window;
+        return !popup.isEmpty();
+    });
+    return popup;
+}
+
+// Menu captions are found on the screen: the bar's titles as runs of ink
+// columns, a menu's items as runs of ink rows.
+std::optional<QPoint> DesktopSession::menuItemSpot(QRect menu, bool isMenuBar, int index) const
+{
+    std::vector<Band> items;
+    waitFor([&] {
+        items = inkBands(screen(), menu, isMenuBar ? Qt::Vertical : Qt::Horizontal, isMenuBar ? 6 : 4);
+        return items.size() > static_cast<std::size_t>(index);
+    });
+    if (items.size() <= static_cast<std::size_t>(index))
+        return std::nullopt;
+    const int middle = items[static_cast<std::size_t>(index)].middle();
+    return isMenuBar ? QPoint(middle, menu.center().y()) : QPoint(menu.center().x(), middle);
+}
+
+bool DesktopSession::chooseMenuItem(std::string_view name)
+{
+    const std::vector<int> path = menuPath(name);
+    if (path.empty())
+        return false;
+    QSet<QString> known = visibleWindowsOfProgram();
+    QRect menu(windowArea_.topLeft(), QPoint(windowArea_.right(), clientArea_.top() - 1));
+    for (std::size_t level = 0; level < path.size(); ++level) {
+        if (level > 0) {
+            const QString popup = waitForNewPopup(known);
+            if (popup.isEmpty())
+                return false;
+            known.insert(popup);
+            menu = windowGeometry(popup).adjusted(3, 3, -3, -3);
+        }
+        const std::optional<QPoint> spot = menuItemSpot(menu, level == 0, path[level]);
+        if (!spot)
+            return false;
+        clickScreen(*spot);
+    }
+    return !opensSubmenu(name) || !waitForNewPopup(known).isEmpty();
+}
+
+void DesktopSession::clickClient(QPoint clientPoint) { clickScreen(clientArea_.topLeft() + clientPoint); }
+
+void DesktopSession::clickScreen(QPoint onScreen)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onScreen.x()),
+                                    QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void DesktopSession::typeIntoField(QPoint clientPoint, const QString& text)
+{
+    clickClient(clientPoint);
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    typeText(text);
+}
+
+void DesktopSession::typeText(const QString& text)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                    QStringLiteral("--"), text});
+}
+
+QImage DesktopSession::screen() const
+{
+    return QImage::fromData(
+        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}),
+        "PNG");
+}
+
+bool DesktopSession::resizeClientArea(QSize size)
+{
+    const int menuHeight = clientArea_.top() - windowArea_.top();
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), mainWindow_, QString::number(size.width()),
+                                    QString::number(size.height() + menuHeight)});
+    const bool resized = waitFor([&] { return windowGeometry(mainWindow_).size() == size + QSize(0, menuHeight); });
+    windowArea_ = windowGeometry(mainWindow_);
+    clientArea_ = QRect(windowArea_.topLeft() + QPoint(0, menuHeight), size);
+    return resized;
+}
+
+bool DesktopSession::coverScreen()
+{
+    cover_.setProcessEnvironment(environment_);
+    cover_.start(QStringLiteral("xmessage"),
+                 {QStringLiteral("-geometry"),
+                  QStringLiteral("%1x%2+0+0").arg(kScreenSize.width()).arg(kScreenSize.height()),
+                  QStringLiteral("covering the plotter")});
+    return cover_.waitForStarted(kStartTimeout);
+}
+
+void DesktopSession::uncoverScreen()
+{
+    cover_.terminate();
+    cover_.waitForFinished(kCommandTimeout);
+}
+
+}  // namespace kurvix::testing

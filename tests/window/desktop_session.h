@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace kurvix::testing {
+
+// A private X server (Xvfb) with the real kurvix binary in it, worked as a
+// person would: real mouse clicks and key presses through xdotool, and
+// screenshots of what the screen shows. Menu items are found on the screen
+// from the glyphs their captions leave, so nothing in the program helps.
+// Everything started here is stopped when the session ends.
+class DesktopSession {
+public:
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Why the session could not start, or empty when it runs.
+    const QString& failure() const { return failure_; }
+
+    // Starts the program and waits for its main window.
+    bool launch(const QString& program);
+
+    // The main window's client area (below the menu) in screen coordinates.
+    QRect clientArea() const { return clientArea_; }
+    QRect windowArea() const { return windowArea_; }
+
+    // Opens the menus down to the item and clicks it; an item with a submenu
+    // is left open.
+    bool chooseMenuItem(std::string_view name);
+    void clickClient(QPoint clientPoint);
+    void typeText(const QString& text);
+    // Replaces the text of the field at the client point.
+    void typeIntoField(QPoint clientPoint, const QString& text);
+
+    // What the screen shows now.
+    QImage screen() const;
+    QImage clientImage() const { return screen().copy(clientArea_); }
+
+    // Resizes the main window so that its client area gets the size.
+    bool resizeClientArea(QSize size);
+
+    // Puts another window over the whole screen, or takes it away.
+    bool coverScreen();
+    void uncoverScreen();
+
+private:
+    void clickScreen(QPoint onScreen);
+    QByteArray run(const QString& program, const QStringList& arguments) const;
+    QSet<QString> visibleWindowsOfProgram() const;
+    QRect windowGeometry(const QString& window) const;
+    QString waitForNewPopup(const QSet<QString>& known) const;
+    std::optional<QPoint> menuItemSpot(QRect menu, bool isMenuBar, int index) const;
+
+    QProcessEnvironment environment_;
+    QString failure_;
+    QProcess server_;
+    QProcess program_;
+    QProcess cover_;
+    QString mainWindow_;
+    QRect windowArea_;
+    QRect clientArea_;
+};
+
+// Client points inside the panel's fields and the "ok" button.
+inline constexpr QPoint kFieldA(72, 602);
+inline constexpr QPoint kFieldB(164, 602);
+inline constexpr QPoint kFieldC(256, 602);
+inline constexpr QPoint kFieldD(344, 602);
+inline constexpr QPoint kOkButton(432, 600);
+
+// Waits for a condition, checking it every tenth of a second.
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);
+
+}  // namespace kurvix::testing

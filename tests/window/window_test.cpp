@@ -1,0 +1,597 @@
+// The Qt window on the offscreen platform: its layout, menu and controls, the
+// canvas that keeps the picture, and the boxes.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "input/function_kind.h"
+#include "typical_parabola.h"
+
+Q_DECLARE_METATYPE(kurvix::ControlId)
+Q_DECLARE_METATYPE(kurvix::FunctionKind)
+
+namespace kurvix::testing {
+
+namespace {
+
+constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
+constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
+constexpr QRgb kNavy = qRgb(0x00, 0x00, 0x80);
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    bool okAnswersEnterAndEsc;
+};
+
+// Notes every box and, if asked, runs it for real while `whileOpen` acts on it.
+class RecordingPresenter final : public BoxPresenter {
+public:
+    RecordingPresenter(std::vector<ShownBox>& shown, std::function<void(QMessageBox&)>& whileOpen)
+        : shown_(shown), whileOpen_(whileOpen)
+    {
+    }
+
+    void present(QMessageBox& box) override
+    {
+        QStringList buttons;
+        for (const QAbstractButton* button : box.buttons())
+            buttons << button->text();
+        const QAbstractButton* only = box.buttons().value(0);
+        shown_.push_back({box.windowTitle(), box.text(), box.icon(), buttons,
+                          only && box.defaultButton() == only && box.escapeButton() == only});
+        if (whileOpen_) {
+            QTimer::singleShot(0, &box, [&box, this] { whileOpen_(box); });
+            box.exec();
+        }
+    }
+
+private:
+    std::vector<ShownBox>& shown_;
+    std::function<void(QMessageBox&)>& whileOpen_;
+};
+
+QString helpTextAsShown()
+{
+    return QStringLiteral(
+               "选择函数类型，输入参数即可\n注意运行时窗体不要被其他挡住\n若单位1过长，则可能会导致不可预料的错误\n") +
+           QString::fromUtf8(kMakerAddress.data(), static_cast<qsizetype>(kMakerAddress.size()));
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::vector<ShownBox> boxes_;
+    std::function<void(QMessageBox&)> whileBoxOpen_;
+    std::unique_ptr<TForm1> form_;
+
+    template <typename Widget = QWidget>
+    Widget* control(ControlId id)
+    {
+        return qobject_cast<Widget*>(&form_->control(id));
+    }
+    void trigger(const char* menuItem)
+    {
+        QAction* action = form_->findChild<QAction*>(QString::fromLatin1(menuItem));
+        QVERIFY2(action, menuItem);
+        action->trigger();
+    }
+    void press(ControlId button) { QTest::mouseClick(control(button), Qt::LeftButton); }
+    void type(ControlId edit, const QString& text)
+    {
+        control<QLineEdit>(edit)->clear();
+        QTest::keyClicks(control(edit), text);
+    }
+    QRgb pictureAt(int x, int y) const { return form_->canvas().picture().pixel(x, y); }
+    QRgb shownAt(int x, int y) const { return form_->canvas().grab().toImage().pixel(x, y); }
+    QRgb background() const { return form_->canvas().palette().color(QPalette::Button).rgb(); }
+    int redDotsInPicture() const
+    {
+        const QImage& picture = form_->canvas().picture();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixel(x, y) == kRed;
+        return count;
+    }
+    void plotTypicalParabola()
+    {
+        trigger("N7");
+        type(ControlId::Edit1, QString::fromLatin1(kParabolaA));
+        type(ControlId::Edit2, QString::fromLatin1(kParabolaB));
+        type(ControlId::Edit3, QString::fromLatin1(kParabolaC));
+        press(ControlId::Button1);
+    }
+
+private slots:
+    void init()
+    {
+        boxes_.clear();
+        whileBoxOpen_ = nullptr;
+        form_ = std::make_unique<TForm1>(std::make_unique<RecordingPresenter>(boxes_, whileBoxOpen_));
+        QCOMPARE(form_->core().unitLength(), 0);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void startsAsTheLayoutSays()
+    {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Kurvixv1.0  https://kurvix.example.org"));
+        QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form_->pos(), QPoint(449, 41));
+        QCOMPARE(form_->canvas().size(), QSize(633, 640));
+        QCOMPARE(form_->surface().clientWidth(), 633);
+        QCOMPARE(form_->surface().clientHeight(), 640);
+        QCOMPARE(form_->canvas().mapTo(form_.get(), QPoint(0, 0)).y(), form_->menuBar()->height());
+        QCOMPARE(form_->core().unitLength(), 20);
+        QCOMPARE(redDotsInPicture(), 0);
+        QCOMPARE(shownAt(316, 320), background());
+    }
+
+    void controlsSitWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<ControlId>("id");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("parent");
+        const QString canvas = QString();
+        const QString panel = QStringLiteral("Panel1");
+        QTest::newRow("Button3") << ControlId::Button3 << QRect(480, 584, 57, 33) << canvas;
+        QTest::newRow("Panel1") << ControlId::Panel1 << QRect(0, 560, 561, 65) << canvas;
+        QTest::newRow("Edit1") << ControlId::Edit1 << QRect(40, 32, 65, 21) << panel;
+        QTest::newRow("Edit2") << ControlId::Edit2 << QRect(128, 32, 73, 21) << panel;
+        QTest::newRow("Edit3") << ControlId::Edit3 << QRect(224, 32, 65, 21) << panel;
+        QTest::newRow("Edit4") << ControlId::Edit4 << QRect(312, 32, 65, 21) << panel;
+        QTest::newRow("Button1") << ControlId::Button1 << QRect(400, 24, 65, 33) << panel;
+        QTest::newRow("Button2") << ControlId::Button2 << QRect(480, 24, 65, 33) << panel;
+        // Labels size themselves to their caption: only their place is fixed.
+        QTest::newRow("Label1") << ControlId::Label1 << QRect(100, 8, 0, 0) << panel;
+        QTest::newRow("Label2") << ControlId::Label2 << QRect(16, 8, 0, 0) << panel;
+        QTest::newRow("Label3") << ControlId::Label3 << QRect(14, 32, 0, 0) << panel;
+        QTest::newRow("Label4") << ControlId::Label4 << QRect(112, 32, 0, 0) << panel;
+        QTest::newRow("Label5") << ControlId::Label5 << QRect(208, 32, 0, 0) << panel;
+        QTest::newRow("Label6") << ControlId::Label6 << QRect(296, 32, 0, 0) << panel;
+    }
+    void controlsSitWhereTheLayoutPutsThem()
+    {
+        QFETCH(ControlId, id);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, parent);
+        QWidget* widget = control(id);
+        QCOMPARE(widget->objectName(), QString::fromLatin1(controlName(id).data()));
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        if (!geometry.isEmpty())
+            QCOMPARE(widget->size(), geometry.size());
+    }
+
+    void panelLiesAboveTheShowButton()
+    {
+        const QObjectList& onCanvas = form_->canvas().children();
+        QVERIFY(onCanvas.indexOf(control(ControlId::Panel1)) > onCanvas.indexOf(control(ControlId::Button3)));
+        QCOMPARE(form_->canvas().childAt(500, 600)->objectName(), QStringLiteral("Button2"));
+    }
+
+    void controlsShowThePanelState()
+    {
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            const auto id = static_cast<ControlId>(i);
+            const QString expected = QString::fromStdString(form_->core().panel().text(id));
+            const QWidget* widget = control(id);
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                QCOMPARE(label->text(), expected);
+            else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+                QCOMPARE(edit->text(), expected);
+            else if (const auto* button = qobject_cast<const QPushButton*>(widget))
+                QCOMPARE(button->text(), expected);
+            QVERIFY(!widget->isHidden());
+        }
+        QCOMPARE(control<QLabel>(ControlId::Label2)->text(), QStringLiteral("函数输入区     "));
+        QCOMPARE(control<QPushButton>(ControlId::Button2)->text(), QStringLiteral("隐藏"));
+    }
+
+    void tabOrderFollowsTheLayout()
+    {
+        QStringList order;
+        QWidget* widget = control(ControlId::Edit1);
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != control(ControlId::Edit1));
+        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Edit3", "Button2", "Edit4", "Button3"}));
+    }
+
+    void menuFollowsTheMenuTable()
+    {
+        struct Item {
+            QString name;
+            QString caption;
+            int level;
+        };
+        std::vector<Item> built;
+        const std::function<void(const QWidget*, int)> walk = [&](const QWidget* container, int level) {
+            for (const QAction* action : container->actions()) {
+                built.push_back({action->objectName(), action->text(), level});
+                if (action->menu())
+                    walk(action->menu(), level + 1);
+            }
+        };
+        QCOMPARE(form_->menuBar()->objectName(), QStringLiteral("MainMenu1"));
+        walk(form_->menuBar(), 0);
+        QCOMPARE(built.size(), kMainMenu.size());
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            const MenuEntry& entry = kMainMenu[i];
+            QCOMPARE(built[i].name, QString::fromUtf8(entry.name.data(), entry.name.size()));
+            QCOMPARE(built[i].caption, QString::fromUtf8(entry.caption.data(), entry.caption.size()));
+            QCOMPARE(built[i].level, entry.level);
+        }
+    }
+
+    void kindItemsSetTheFormulaCaption_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<FunctionKind>("kind");
+        QTest::newRow("N4") << "N4" << FunctionKind::StraightLine;
+        QTest::newRow("N7") << "N7" << FunctionKind::Parabola;
+        QTest::newRow("N8") << "N8" << FunctionKind::ConicSection;
+        QTest::newRow("sin1") << "sin1" << FunctionKind::Sine;
+        QTest::newRow("cos1") << "cos1" << FunctionKind::Cosine;
+        QTest::newRow("tan1") << "tan1" << FunctionKind::Tangent;
+        QTest::newRow("N13") << "N13" << FunctionKind::Cubic;
+        QTest::newRow("N14") << "N14" << FunctionKind::LogarithmBaseKnown;
+        QTest::newRow("N15") << "N15" << FunctionKind::LogarithmArgumentKnown;
+        QTest::newRow("N17") << "N17" << FunctionKind::ExponentialBaseKnown;
+        QTest::newRow("N18") << "N18" << FunctionKind::PowerExponentKnown;
+    }
+    void kindItemsSetTheFormulaCaption()
+    {
+        QFETCH(QString, item);
+        QFETCH(FunctionKind, kind);
+        const FunctionKindInfo& info = kindInfo(kind);
+        trigger(item.toLatin1().constData());
+        QCOMPARE(control<QLabel>(ControlId::Label1)->text(),
+                 QString::fromUtf8(info.caption.data(), info.caption.size()));
+        QCOMPARE(control<QLabel>(ControlId::Label1)->width(),
+                 control<QLabel>(ControlId::Label1)->sizeHint().width());
+        QCOMPARE(!control(ControlId::Label5)->isHidden(), info.showsC);
+        QCOMPARE(!control(ControlId::Edit3)->isHidden(), info.showsC);
+        QCOMPARE(!control(ControlId::Label6)->isHidden(), info.showsD);
+        QCOMPARE(!control(ControlId::Edit4)->isHidden(), info.showsD);
+    }
+
+    void typingReachesThePanelWithoutMovingTheCursor()
+    {
+        QLineEdit* edit = control<QLineEdit>(ControlId::Edit2);
+        QTest::keyClicks(edit, "-3.5");
+        edit->setCursorPosition(1);
+        QTest::keyClicks(edit, "1");
+        QCOMPARE(form_->core().panel().text(ControlId::Edit2), std::string("-13.5"));
+        QCOMPARE(edit->cursorPosition(), 2);
+    }
+
+    void hideAndShowTheInputPanel()
+    {
+        type(ControlId::Edit1, "7");
+        const QPoint button2Spot = control(ControlId::Button2)->mapTo(&form_->canvas(), QPoint(0, 0));
+        QCOMPARE(button2Spot, control(ControlId::Button3)->pos());
+
+        const QPoint spot = button2Spot + QPoint(20, 10);
+        QTest::mouseClick(form_->canvas().childAt(spot), Qt::LeftButton);
+        QVERIFY(control(ControlId::Panel1)->isHidden());
+        QVERIFY(control(ControlId::Button3)->isVisible());
+        QCOMPARE(form_->canvas().childAt(spot), control(ControlId::Button3));
+
+        QTest::mouseClick(form_->canvas().childAt(spot), Qt::LeftButton);
+        QVERIFY(control(ControlId::Panel1)->isVisible());
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("7"));
+    }
+
+    void plotPutsTheParabolaIntoThePicture()
+    {
+        plotTypicalParabola();
+        const std::vector<QPoint> dots = visibleParabolaDots();
+        QVERIFY(!dots.empty());
+        for (const QPoint& dot : dots)
+            QCOMPARE(pictureAt(dot.x(), dot.y()), kRed);
+        QCOMPARE(pictureAt(316, 280), kRed);
+        // Two offsets can meet on one pixel.
+        const QSet<QPoint> distinct(dots.begin(), dots.end());
+        QCOMPARE(redDotsInPicture(), static_cast<int>(distinct.size()));
+        QCoreApplication::processEvents();
+        QCOMPARE(shownAt(316, 280), kRed);
+    }
+
+    void axesAreDrawnOverTheCurve()
+    {
+        plotTypicalParabola();
+        trigger("N3");
+        QCOMPARE(pictureAt(316, 10), kYellow);
+        QCOMPARE(pictureAt(0, 320), kYellow);
+        QCOMPARE(pictureAt(632, 320), kYellow);
+        // Horizontal-axis ticks cover rows 317 to 321, vertical ones columns 314 to 318.
+        QCOMPARE(pictureAt(336, 317), kNavy);
+        QCOMPARE(pictureAt(336, 321), kNavy);
+        QCOMPARE(pictureAt(336, 322), 0u);
+        QCOMPARE(pictureAt(314, 300), kNavy);
+        QCOMPARE(pictureAt(318, 300), kNavy);
+        QCOMPARE(pictureAt(319, 300), 0u);
+        // The parabola's vertex column crosses a tick at row 280: the tick wins.
+        QCOMPARE(pictureAt(316, 280), kNavy);
+    }
+
+    void blankingResolvesTheButtonFaceWhenSet()
+    {
+        plotTypicalParabola();
+        QPalette palette = form_->canvas().palette();
+        palette.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+        form_->canvas().setPalette(palette);
+        trigger("N5");
+        QCOMPARE(pictureAt(316, 280), qRgb(0x12, 0x34, 0x56));
+        palette.setColor(QPalette::Button, QColor(0x65, 0x43, 0x21));
+        form_->canvas().setPalette(palette);
+        QCOMPARE(pictureAt(316, 280), qRgb(0x12, 0x34, 0x56));
+        QCOMPARE(redDotsInPicture(), 0);
+    }
+
+    void pixelsUnderControlsAreDropped_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("panelShown");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("above the panel") << QPoint(0, 559) << true << true;
+        QTest::newRow("panel's top-left") << QPoint(0, 560) << true << false;
+        QTest::newRow("panel's bottom-right") << QPoint(560, 624) << true << false;
+        QTest::newRow("right of the panel") << QPoint(561, 600) << true << true;
+        QTest::newRow("below the panel") << QPoint(0, 625) << true << true;
+        QTest::newRow("client's last pixel") << QPoint(632, 639) << true << true;
+        QTest::newRow("hidden panel's area") << QPoint(10, 600) << false << true;
+        QTest::newRow("show button's top-left") << QPoint(480, 584) << false << false;
+        QTest::newRow("show button's bottom-right") << QPoint(536, 616) << false << false;
+        QTest::newRow("left of the show button") << QPoint(479, 600) << false << true;
+        QTest::newRow("right of the show button") << QPoint(537, 600) << false << true;
+        QTest::newRow("below the show button") << QPoint(500, 617) << false << true;
+        QTest::newRow("left of the client") << QPoint(-1, 0) << true << false;
+        QTest::newRow("above the client") << QPoint(0, -1) << true << false;
+        QTest::newRow("right of the client") << QPoint(633, 0) << true << false;
+        QTest::newRow("below the client") << QPoint(0, 640) << true << false;
+        QTest::newRow("far away") << QPoint(std::numeric_limits<int>::max(), std::numeric_limits<int>::min())
+                                  << false << false;
+    }
+    void pixelsUnderControlsAreDropped()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, panelShown);
+        QFETCH(bool, drawn);
+        if (!panelShown)
+            press(ControlId::Button2);
+        form_->surface().setPixel(point.x(), point.y(), Color::Red);
+        QCOMPARE(redDotsInPicture(), drawn ? 1 : 0);
+        QCOMPARE(form_->canvas().picture().size(), QSize(633, 640));
+        // Dropped, not hidden: uncovering the spot shows the background.
+        press(panelShown ? ControlId::Button2 : ControlId::Button3);
+        if (form_->canvas().rect().contains(point) && !form_->canvas().childAt(point))
+            QCOMPARE(shownAt(point.x(), point.y()), drawn ? kRed : background());
+    }
+
+    void pictureSurvivesRepaintAndResize()
+    {
+        form_->surface().setPixel(316, 280, Color::Red);
+        form_->surface().setPixel(600, 500, Color::Yellow);
+        form_->repaint();
+        QCOMPARE(shownAt(316, 280), kRed);
+        QCOMPARE(shownAt(600, 500), kYellow);
+
+        const QSize frame = form_->size() - form_->canvas().size();
+        form_->resize(frame + QSize(300, 200));
+        QTRY_COMPARE(form_->canvas().size(), QSize(300, 200));
+        form_->resize(frame + QSize(900, 800));
+        QTRY_COMPARE(form_->canvas().size(), QSize(900, 800));
+        QCOMPARE(shownAt(316, 280), kRed);
+        QCOMPARE(shownAt(600, 500), kYellow);
+        QCOMPARE(shownAt(850, 750), background());
+        QCOMPARE(shownAt(316, 281), background());
+
+        form_->surface().setPixel(850, 750, Color::Navy);
+        QCOMPARE(pictureAt(850, 750), kNavy);
+        QCOMPARE(shownAt(850, 750), kNavy);
+    }
+
+    void pauseShowsTheDrawingThenBlocksWithoutEvents()
+    {
+        QRect painted;
+        struct PaintSpy : QObject {
+            QRect* painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    *painted |= static_cast<QPaintEvent*>(event)->rect();
+                return false;
+            }
+        } spy;
+        spy.painted = &painted;
+        QCoreApplication::processEvents();
+        form_->canvas().installEventFilter(&spy);
+        bool eventHandled = false;
+        QTimer::singleShot(0, form_.get(), [&eventHandled] { eventHandled = true; });
+
+        form_->surface().setPixel(100, 100, Color::Red);
+        QElapsedTimer clock;
+        clock.start();
+        form_->pause(50);
+        QVERIFY(clock.elapsed() >= 50);
+        QVERIFY(painted.contains(QPoint(100, 100)));
+        QVERIFY(!eventHandled);
+        form_->canvas().removeEventFilter(&spy);
+    }
+
+    void informationBoxes_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("help") << "N11" << helpTextAsShown();
+        QTest::newRow("about") << "N12" << QStringLiteral("官网：https://kurvix.example.org");
+    }
+    void informationBoxes()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        trigger(item.toLatin1().constData());
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(boxes_[0].text, text);
+        QCOMPARE(boxes_[0].title, QStringLiteral("kurvix_window_tests"));
+        QCOMPARE(boxes_[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes_[0].buttons, QStringList{"OK"});
+        QVERIFY(boxes_[0].okAnswersEnterAndEsc);
+    }
+
+    void helpShowsFourLines()
+    {
+        trigger("N11");
+        QCOMPARE(boxes_.at(0).text.split(QLatin1Char('\n')).size(), 4);
+    }
+
+    void errorBoxThenTheNextCommandWorks()
+    {
+        trigger("N4");
+        type(ControlId::Edit1, "1");
+        press(ControlId::Button1);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(boxes_[0].text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(boxes_[0].title, QStringLiteral("kurvix_window_tests"));
+        QCOMPARE(boxes_[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes_[0].buttons, QStringList{"OK"});
+        QCOMPARE(redDotsInPicture(), 0);
+
+        type(ControlId::Edit2, "2");
+        press(ControlId::Button1);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(pictureAt(316, 280), kRed);
+    }
+
+    void boxAnswersEnterAndEsc_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void boxAnswersEnterAndEsc()
+    {
+        QFETCH(int, key);
+        bool answered = false;
+        whileBoxOpen_ = [&](QMessageBox& box) {
+            QTimer::singleShot(2000, &box, &QMessageBox::close);  // no hang if the key is ignored
+            QTest::keyClick(&box, Qt::Key(key));
+            answered = box.isHidden();
+        };
+        trigger("N12");
+        QVERIFY(answered);
+    }
+
+    void boxIsCentredAndWrapsAtHalfTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long sentence") << QStringLiteral("一句很长的话，").repeated(60);
+        QTest::newRow("one long word") << QStringLiteral("'%1' is not a valid floating point value.")
+                                              .arg(QStringLiteral("x").repeated(3000));
+    }
+    void boxIsCentredAndWrapsAtHalfTheScreen()
+    {
+        QFETCH(QString, text);
+        QRect box;
+        QRect label;
+        whileBoxOpen_ = [&](QMessageBox& shown) {
+            box = shown.frameGeometry();
+            label = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->geometry();
+            shown.accept();
+        };
+        form_->showMessage(text.toStdString());
+        const QRect screen = form_->screen()->availableGeometry();
+        QVERIFY(qAbs(box.center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(box.center().y() - screen.center().y()) <= 1);
+        QVERIFY2(label.width() <= screen.width() / 2, qPrintable(QString::number(label.width())));
+    }
+
+    void applicationTitleFromTheProgramFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/kurvix" << "kurvix";
+        QTest::newRow("upper case") << "/opt/KURVIX" << "Kurvix";
+        QTest::newRow("extension") << "C:/Programs/Kurvix.exe" << "Kurvix";
+        QTest::newRow("cut at the first dot") << "./Kur.Vix.bin" << "Kur";
+        QTest::newRow("leading dot") << "/tmp/.Hidden" << "";
+        QTest::newRow("non-ASCII") << "/bin/ÄÖÜ" << "Äöü";
+    }
+    void applicationTitleFromTheProgramFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(applicationTitle(path), title);
+    }
+
+    void exitClosesTheWindow()
+    {
+        trigger("N6");
+        QVERIFY(!form_->isVisible());
+    }
+
+    void decimalSeparatorFollowsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("C") << QLocale::c() << '.';
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << '.';
+    }
+    void decimalSeparatorFollowsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(char, separator);
+        const QLocale saved;
+        QLocale::setDefault(locale);
+        const char found = form_->decimalSeparator();
+        QLocale::setDefault(saved);
+        QCOMPARE(found, separator);
+    }
+
+    void fontsHaveTheChineseGlyphs()
+    {
+        QCOMPARE(QFontInfo(form_->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+        for (ControlId large : {ControlId::Label1, ControlId::Label3, ControlId::Label6})
+            QCOMPARE(QFontInfo(control(large)->font()).pixelSize(), 16);
+        QCOMPARE(QFontInfo(control(ControlId::Label2)->font()).pixelSize(), 11);
+        const QMenu* plotMenu = form_->findChild<QMenu*>(QStringLiteral("N2"));
+        QCOMPARE(QFontInfo(plotMenu->font()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+        const QFontMetrics metrics(form_->font());
+        for (const MenuEntry& entry : kMainMenu)
+            for (const char32_t character : QString::fromUtf8(entry.caption.data(), entry.caption.size()).toUcs4())
+                QVERIFY2(metrics.inFontUcs4(character), entry.name.data());
+    }
+};
+
+}  // namespace kurvix::testing
+
+QTEST_MAIN(kurvix::testing::WindowTest)
+#include "window_test.moc"
