@@ -9,43 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "guided_tour_expectations.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
 namespace {
-
-// Everything the whole tour shows, in order; it pauses after each drawing but
-// the last.
-const std::vector<std::string> kTourShows = {
-    "message 下面将要向您展示功能",
-    "message 在运行时请不要运行其他程序",
-    "message 下面建立坐标系",
-    "pause 1000",
-    "message 下面画一次函数",
-    "pause 1000",
-    "message 下面画二次函数",
-    "pause 1000",
-    "message 下面画三次函数",
-    "pause 1000",
-    "message 下面画sin图像",
-    "pause 1000",
-    "message 下面画双曲线",
-    "pause 1000",
-    "message 你是否觉得图像太多了？",
-    "message 下面我们改变单位1长度",
-    "message 下面清除画布",
-    "pause 1000",
-    "message 下面画对数函数",
-    "pause 1000",
-    "message 下面画指数函数",
-    "pause 1000",
-    "message 演示完毕，希望您有更多新发现",
-    "message 下面一切恢复",
-    "message 下面清除画布",
-};
-
-// The unit back at 20, the panel restored with every field empty, no kind.
-ExpectedState stateAfterTheTour() { return ExpectedState().text("Label2", "函数输入区   "); }
 
 // The tour's field texts and clicks as a user would play them, with a `state`
 // wherever the tour pauses.
@@ -142,21 +110,7 @@ TEST(GuidedTour, TheCrossAndPolynomialStepsDrawBeforeTheirPause)
 TEST(GuidedTour, AZeroUnitStopsItAtTheParabola)
 {
     const TraceRun run = runTrace("click N19\nset Edit1 0\nclick Button1\nclick N20\nstate\n");
-    // The tour up to the parabola's message: steps 1 to 4 and the fifth's message.
-    const std::vector<std::string> tourShown(kTourShows.begin(), kTourShows.begin() + 7);
-    const std::vector<std::string> expected = concatenated(
-        concatenated({"message 下面清除画布"}, tourShown),
-        concatenated({"error Floating point division by zero."},
-                     ExpectedState()
-                         .unit(0)
-                         .text("Label1", "y=ax^2+bx+c   ")
-                         .text("Label2", "函数输入区   ")
-                         .text("Edit1", "0.3")
-                         .text("Edit2", "-3")
-                         .text("Edit3", "2")
-                         .hide({"Label6", "Edit4"})
-                         .lines()));
-    EXPECT_EQ(run.eventsNotStartingWith("pixel "), expected);
+    EXPECT_EQ(run.eventsNotStartingWith("pixel "), tourStoppedByAZeroUnit());
     // With u = 0 the straight line still draws; the parabola fails on its first point.
     const std::vector<std::vector<std::string>> stretches = pixelsBetween(run, "pause ");
     ASSERT_EQ(stretches.size(), 3u);

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "expected_state.h"
 
 namespace kurvix::testing {
 
@@ -28,29 +29,5 @@ std::string pixel(int x, int y, const char* color = "red");
 // How many pixels blanking the canvas and drawing the axes set.
 inline constexpr std::size_t kBlankCanvasPixels = 801 * 801;
 inline constexpr std::size_t kAxesPixels = 2 * 801 + 2 * 5 * 801;
-
-// The lines `state` prints: the window as it starts, with the changes asked for.
-class ExpectedState {
-public:
-    ExpectedState();
-    ExpectedState& unit(int unitLength);
-    ExpectedState& text(std::string_view control, std::string_view text);
-    ExpectedState& hide(std::initializer_list<std::string_view> controls);
-    std::vector<std::string> lines() const;
-
-private:
-    struct Control {
-        std::string name;
-        bool visible;
-        std::string text;
-    };
-    Control& control(std::string_view name);
-
-    int unitLength_ = 20;
-    std::vector<Control> controls_;
-};
-
-// `first` followed by `then`.
-std::vector<std::string> concatenated(std::vector<std::string> first, const std::vector<std::string>& then);
 
 }  // namespace kurvix::testing
