@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -9,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <chrono>
-#include <thread>
 
 namespace kurvix {
 
@@ -88,8 +88,12 @@ QWidget* createControl(ControlId id, QWidget* parent)
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, QWidget* parent)
-    : QMainWindow(parent), core_(*this), boxes_(std::move(boxes)), canvas_(new Canvas(this))
+TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sleeper, QWidget* parent)
+    : QMainWindow(parent),
+      core_(*this),
+      boxes_(std::move(boxes)),
+      sleeper_(std::move(sleeper)),
+      canvas_(new Canvas(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
@@ -209,14 +213,18 @@ void TForm1::showError(std::string_view text)
     boxes_->present(*box);
 }
 
-// Everything drawn so far goes to the screen first; then the thread sleeps
-// without handling any event, so the window neither repaints nor answers.
+// Everything drawn or shown so far goes to the screen first, and only then
+// the thread sleeps without handling any event, so the window neither
+// repaints nor answers. Controls just made visible ask for their first paint
+// through posted events, which are delivered now, and input is not among
+// them; then what is due is painted.
 void TForm1::pause(int milliseconds)
 {
     canvas_->updateDrawnArea();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     repaint();
     if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
 }
 
 void TForm1::closeWindow() { close(); }

@@ -7,6 +7,7 @@
 #include "app/canvas.h"
 #include "app/form_core.h"
 #include "app/message_boxes.h"
+#include "app/sleeper.h"
 
 class QLineEdit;
 
@@ -19,6 +20,7 @@ namespace kurvix {
 class TForm1 final : public QMainWindow, public FormHost {
 public:
     explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
+                    std::unique_ptr<Sleeper> sleeper = std::make_unique<ThreadSleeper>(),
                     QWidget* parent = nullptr);
 
     FormCore& core() { return core_; }
@@ -45,6 +47,7 @@ private:
 
     FormCore core_;
     std::unique_ptr<BoxPresenter> boxes_;
+    std::unique_ptr<Sleeper> sleeper_;
     Canvas* canvas_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;

@@ -14,11 +14,15 @@
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Unit1.h"
+#include "guided_tour_expectations.h"
 #include "input/function_kind.h"
+#include "tour_pictures.h"
 #include "typical_parabola.h"
 
 Q_DECLARE_METATYPE(kurvix::ControlId)
@@ -40,11 +44,13 @@ struct ShownBox {
     bool okAnswersEnterAndEsc;
 };
 
-// Notes every box and, if asked, runs it for real while `whileOpen` acts on it.
+// Notes every box, in `shows` as kurvix-trace prints it too, and, if asked,
+// runs it for real while `whileOpen` acts on it.
 class RecordingPresenter final : public BoxPresenter {
 public:
-    RecordingPresenter(std::vector<ShownBox>& shown, std::function<void(QMessageBox&)>& whileOpen)
-        : shown_(shown), whileOpen_(whileOpen)
+    RecordingPresenter(std::vector<ShownBox>& shown, std::vector<std::string>& shows,
+                       std::function<void(QMessageBox&)>& whileOpen)
+        : shown_(shown), shows_(shows), whileOpen_(whileOpen)
     {
     }
 
@@ -56,6 +62,7 @@ public:
         const QAbstractButton* only = box.buttons().value(0);
         shown_.push_back({box.windowTitle(), box.text(), box.icon(), buttons,
                           only && box.defaultButton() == only && box.escapeButton() == only});
+        shows_.push_back((box.icon() == QMessageBox::Critical ? "error " : "message ") + box.text().toStdString());
         if (whileOpen_) {
             QTimer::singleShot(0, &box, [&box, this] { whileOpen_(box); });
             box.exec();
@@ -64,7 +71,31 @@ public:
 
 private:
     std::vector<ShownBox>& shown_;
+    std::vector<std::string>& shows_;
     std::function<void(QMessageBox&)>& whileOpen_;
+};
+
+// Notes every pause in `shows` and, if asked, calls `whilePaused` instead of
+// sleeping.
+class RecordingSleeper final : public Sleeper {
+public:
+    RecordingSleeper(std::vector<std::string>& shows, std::function<void()>& whilePaused)
+        : shows_(shows), whilePaused_(whilePaused)
+    {
+    }
+
+    void sleepFor(std::chrono::milliseconds duration) override
+    {
+        shows_.push_back("pause " + std::to_string(duration.count()));
+        if (whilePaused_)
+            whilePaused_();
+        else
+            ThreadSleeper().sleepFor(duration);
+    }
+
+private:
+    std::vector<std::string>& shows_;
+    std::function<void()>& whilePaused_;
 };
 
 QString helpTextAsShown()
@@ -81,7 +112,14 @@ class WindowTest : public QObject {
 
 private:
     std::vector<ShownBox> boxes_;
+    std::vector<std::string> shows_;  // boxes and pauses in order, as kurvix-trace prints them
     std::function<void(QMessageBox&)> whileBoxOpen_;
+    std::function<void()> whilePaused_;
+    struct ShownAtPause {
+        QImage canvas;
+        bool upToDate;
+    };
+    std::vector<ShownAtPause> pauses_;
     std::unique_ptr<TForm1> form_;
 
     template <typename Widget = QWidget>
@@ -113,6 +151,65 @@ private:
                 count += picture.pixel(x, y) == kRed;
         return count;
     }
+    // What the window shows: what has been painted into its backing store and
+    // flushed, unlike grab(), which paints afresh.
+    QImage windowShown() const
+    {
+        return form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage canvasShown() const { return canvasIn(windowShown()); }
+    QImage canvasIn(const QImage& window) const
+    {
+        return window.copy(QRect(form_->canvas().mapTo(form_.get(), QPoint(0, 0)), form_->canvas().size()));
+    }
+    // What the window shows at a pause, and whether that is all it would
+    // paint now: no control or drawing waits for the event loop.
+    void notePause()
+    {
+        const QImage shown = windowShown();
+        pauses_.push_back({canvasIn(shown), shown == form_->grab().toImage().convertToFormat(QImage::Format_RGB32)});
+    }
+    void verifyShows(const QImage& canvas, const TourPicture& picture)
+    {
+        const QStringList wrong = pixelsNotShown(canvas, picture, background());
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString::fromUtf8(picture.drawing) + QStringLiteral(": ") +
+                                             wrong.join(QStringLiteral(", "))));
+    }
+    // The unit length and every control as kurvix-trace's `state` prints
+    // them, read from the widgets.
+    std::vector<std::string> stateShown()
+    {
+        std::vector<std::string> lines = {"unit " + std::to_string(form_->core().unitLength())};
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            const auto id = static_cast<ControlId>(i);
+            QString text;
+            if (const auto* label = control<QLabel>(id))
+                text = label->text();
+            else if (const auto* edit = control<QLineEdit>(id))
+                text = edit->text();
+            else if (const auto* button = control<QPushButton>(id))
+                text = button->text();
+            lines.push_back("control " + std::string(controlName(id)) +
+                            (control(id)->isHidden() ? " hidden \"" : " visible \"") + text.toStdString() + "\"");
+        }
+        return lines;
+    }
+    // What the boxes and pauses showed and the state left, one line each.
+    QString showsAndState() { return joined(concatenated(shows_, stateShown())); }
+    static QString joined(const std::vector<std::string>& lines)
+    {
+        QStringList joined;
+        for (const std::string& line : lines)
+            joined << QString::fromStdString(line);
+        return joined.join(QLatin1Char('\n'));
+    }
+    // Plays the guided tour from the menu with every box closed at once; each
+    // pause notes what the window shows and does not wait.
+    void playTour()
+    {
+        whilePaused_ = [this] { notePause(); };
+        trigger("N20");
+    }
     void plotTypicalParabola()
     {
         trigger("N7");
@@ -126,8 +223,12 @@ private slots:
     void init()
     {
         boxes_.clear();
+        shows_.clear();
+        pauses_.clear();
         whileBoxOpen_ = nullptr;
-        form_ = std::make_unique<TForm1>(std::make_unique<RecordingPresenter>(boxes_, whileBoxOpen_));
+        whilePaused_ = nullptr;
+        form_ = std::make_unique<TForm1>(std::make_unique<RecordingPresenter>(boxes_, shows_, whileBoxOpen_),
+                                         std::make_unique<RecordingSleeper>(shows_, whilePaused_));
         QCOMPARE(form_->core().unitLength(), 0);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -442,6 +543,47 @@ private slots:
         QVERIFY(painted.contains(QPoint(100, 100)));
         QVERIFY(!eventHandled);
         form_->canvas().removeEventFilter(&spy);
+    }
+
+    void tourShowsEachDrawingDuringItsPause()
+    {
+        playTour();
+        QCOMPARE(showsAndState(), joined(concatenated(kTourShows, stateAfterTheTour().lines())));
+        QCOMPARE(pauses_.size(), kPicturesAtThePauses.size());
+        for (std::size_t pause = 0; pause < kPicturesAtThePauses.size(); ++pause) {
+            verifyShows(pauses_[pause].canvas, kPicturesAtThePauses[pause]);
+            QVERIFY2(pauses_[pause].upToDate, kPicturesAtThePauses[pause].drawing);
+        }
+        QCoreApplication::processEvents();
+        verifyShows(canvasShown(), kPictureAfterTheTour);
+    }
+
+    void tourRunsToItsEndBehindTheHiddenPanel()
+    {
+        press(ControlId::Button2);
+        std::vector<bool> panelHiddenAtPauses;
+        whilePaused_ = [&] {
+            panelHiddenAtPauses.push_back(control(ControlId::Panel1)->isHidden());
+            notePause();
+        };
+        trigger("N20");
+        QCOMPARE(showsAndState(), joined(concatenated(kTourShows, stateAfterTheTour().hide({"Panel1"}).lines())));
+        QCOMPARE(panelHiddenAtPauses, std::vector<bool>(kPicturesAtThePauses.size(), true));
+        // The line y = x - 3 goes on where the panel would lie: x = -9 is row 560.
+        QCOMPARE(pauses_.at(1).canvas.pixel(136, 560), kRed);
+    }
+
+    void tourStopsAtTheFirstError()
+    {
+        trigger("N19");
+        type(ControlId::Edit1, QStringLiteral("0"));
+        press(ControlId::Button1);
+        playTour();
+        QCOMPARE(showsAndState(), joined(tourStoppedByAZeroUnit()));
+        // At a unit length of 0 the line's point for column offset i lies in
+        // row 320 - i: the offset 40 in row 280.
+        QCOMPARE(pauses_.size(), std::size_t(2));
+        QCOMPARE(pauses_[1].canvas.pixel(356, 280), kRed);
     }
 
     void informationBoxes_data()
