@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <chrono>
+
+#include "app/window_system.h"
 
 namespace kurvix {
 
@@ -217,12 +220,19 @@ void TForm1::showError(std::string_view text)
 // the thread sleeps without handling any event, so the window neither
 // repaints nor answers. Controls just made visible ask for their first paint
 // through posted events, which are delivered now, and input is not among
-// them; then what is due is painted.
+// them. What is due is then painted, and the whole window is handed to the
+// window system again: a box that has just closed leaves its image over the
+// window until the window system has an event handled for it, and a repaint
+// covers only what changed. Last the window system is waited for until it has
+// put the pixels on screen.
 void TForm1::pause(int milliseconds)
 {
     canvas_->updateDrawnArea();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     repaint();
+    if (QBackingStore* store = backingStore(); store && isVisible())
+        store->flush(QRegion(rect()));
+    waitForWindowSystem();
     if (milliseconds > 0)
         sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kurvix {
+
+// Returns once the window system has carried out every request the program
+// has sent it, so that what was painted and flushed to it is on screen. No
+// event is handled meanwhile. Does nothing where there is no window system
+// to wait for.
+void waitForWindowSystem();
+
+}  // namespace kurvix
