@@ -3,7 +3,11 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "app/form_core.h"
 
@@ -108,10 +112,15 @@ DesktopSession::DesktopSession() : environment_(QProcessEnvironment::systemEnvir
     }
     environment_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    display_ = xcb_connect((':' + display).constData(), nullptr);
+    if (xcb_connection_has_error(display_))
+        failure_ = QStringLiteral("cannot connect to Xvfb's display :") + QString::fromLatin1(display);
 }
 
 DesktopSession::~DesktopSession()
 {
+    if (display_)
+        xcb_disconnect(display_);
     for (QProcess* process : {&cover_, &program_, &server_}) {
         if (process->state() == QProcess::NotRunning)
             continue;
@@ -205,6 +214,25 @@ QString DesktopSession::waitForNewPopup(const QSet<QString>& known) const
     return popup;
 }
 
+QSet<QString> DesktopSession::newDialogs(const QSet<QString>& known) const
+{
+    QSet<QString> dialogs;
+    for (const QString& window : visibleWindowsOfProgram() - known) {
+        const QByteArray type =
+            run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+        if (type.contains("_NET_WM_WINDOW_TYPE_DIALOG"))
+            dialogs.insert(window);
+    }
+    return dialogs;
+}
+
+QString DesktopSession::waitForNewDialog(const QSet<QString>& known) const
+{
+    QSet<QString> dialogs;
+    waitFor([&] { return !(dialogs = newDialogs(known)).isEmpty(); });
+    return dialogs.isEmpty() ? QString() : *dialogs.begin();
+}
+
 // Menu captions are found on the screen: the bar's titles as runs of ink
 // columns, a menu's items as runs of ink rows.
 std::optional<QPoint> DesktopSession::menuItemSpot(QRect menu, bool isMenuBar, int index) const
@@ -264,11 +292,34 @@ void DesktopSession::typeText(const QString& text)
                                     QStringLiteral("--"), text});
 }
 
+QString DesktopSession::focusedWindow() const
+{
+    return QString::fromLatin1(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed());
+}
+
+void DesktopSession::pressKey(const QString& key)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+// Read straight from the server, which takes a few milliseconds: quick enough
+// to catch what the screen shows during a pause of the program.
 QImage DesktopSession::screen() const
 {
-    return QImage::fromData(
-        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}),
-        "PNG");
+    if (!display_ || xcb_connection_has_error(display_))
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display_)).data->root;
+    const xcb_get_image_cookie_t cookie =
+        xcb_get_image(display_, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, static_cast<std::uint16_t>(kScreenSize.width()),
+                      static_cast<std::uint16_t>(kScreenSize.height()), ~0U);
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(display_, cookie, nullptr), &std::free);
+    // At depth 24 the server keeps 32 bits a pixel, in the order of QImage::Format_RGB32.
+    const qsizetype bytes = static_cast<qsizetype>(kScreenSize.width()) * kScreenSize.height() * 4;
+    if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply.get()) != bytes)
+        return {};
+    return QImage(xcb_get_image_data(reply.get()), kScreenSize.width(), kScreenSize.height(), QImage::Format_RGB32)
+        .copy();
 }
 
 bool DesktopSession::resizeClientArea(QSize size)

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+struct xcb_connection_t;
+
 namespace kurvix::testing {
 
 // A private X server (Xvfb) with the real kurvix binary in it, worked as a
@@ -40,6 +42,9 @@ public:
     bool chooseMenuItem(std::string_view name);
     void clickClient(QPoint clientPoint);
     void typeText(const QString& text);
+    // Presses and releases a key (an xdotool key name such as "Return") in
+    // the window that has the keyboard focus.
+    void pressKey(const QString& key);
     // Replaces the text of the field at the client point.
     void typeIntoField(QPoint clientPoint, const QString& text);
 
@@ -50,6 +55,15 @@ public:
     // Resizes the main window so that its client area gets the size.
     bool resizeClientArea(QSize size);
 
+    // The program's windows that are on screen now: the main window, open
+    // menus and boxes.
+    QSet<QString> visibleWindowsOfProgram() const;
+    // The program's dialogs (its boxes) on screen now that are not among
+    // `known`, and the same waited for until there is one.
+    QSet<QString> newDialogs(const QSet<QString>& known) const;
+    QString waitForNewDialog(const QSet<QString>& known) const;
+    QString focusedWindow() const;
+
     // Puts another window over the whole screen, or takes it away.
     bool coverScreen();
     void uncoverScreen();
@@ -57,7 +71,6 @@ public:
 private:
     void clickScreen(QPoint onScreen);
     QByteArray run(const QString& program, const QStringList& arguments) const;
-    QSet<QString> visibleWindowsOfProgram() const;
     QRect windowGeometry(const QString& window) const;
     QString waitForNewPopup(const QSet<QString>& known) const;
     std::optional<QPoint> menuItemSpot(QRect menu, bool isMenuBar, int index) const;
@@ -67,6 +80,7 @@ private:
     QProcess server_;
     QProcess program_;
     QProcess cover_;
+    xcb_connection_t* display_ = nullptr;  // for screenshots
     QString mainWindow_;
     QRect windowArea_;
     QRect clientArea_;

@@ -1,10 +1,14 @@
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
-// uncovered, and last the window resized.
+// uncovered, and last the window resized; and the guided tour played from its
+// menu item to its end, its boxes closed with Enter.
 
 #include <QtTest>
+#include <functional>
 
 #include "desktop_session.h"
+#include "guided_tour_expectations.h"
+#include "tour_pictures.h"
 #include "typical_parabola.h"
 
 namespace kurvix::testing {
@@ -22,6 +26,40 @@ QList<QPoint> missingDots(const DesktopSession& session)
         if (client.pixel(dot) != kRed)
             missing << dot;
     return missing;
+}
+
+// A spot of the client area that no drawing of the tour reaches: it shows the
+// background throughout.
+constexpr QPoint kBackgroundSpot(600, 20);
+
+QStringList pixelsNotShown(const QImage& client, const TourPicture& picture)
+{
+    return pixelsNotShown(client, picture, client.pixel(kBackgroundSpot));
+}
+
+// How many pixels above the input panel the test counts.
+int pixelsAbovePanel(const QImage& client, const std::function<bool(QRgb)>& counted)
+{
+    int count = 0;
+    for (int y = 0; y < 560; ++y)
+        for (int x = 0; x < client.width(); ++x)
+            count += counted(client.pixel(x, y));
+    return count;
+}
+
+// What is wrong with the client image for the picture: its pixels that do not
+// show, and any pixel above the panel in none of the canvas's colours, which
+// another window left there, such as a box that has closed.
+QStringList differences(const QImage& client, const TourPicture& picture)
+{
+    QStringList wrong = pixelsNotShown(client, picture);
+    const QRgb background = client.pixel(kBackgroundSpot);
+    QSet<QRgb> canvasColours;
+    for (Ink ink : {Ink::Red, Ink::Yellow, Ink::Navy, Ink::Background})
+        canvasColours.insert(colorOf(ink, background));
+    if (const int stray = pixelsAbovePanel(client, [&](QRgb pixel) { return !canvasColours.contains(pixel); }))
+        wrong << QStringLiteral("%1 pixels of another window").arg(stray);
+    return wrong;
 }
 
 // Keeps what the screen showed when a check failed, for whoever reads the log.
@@ -70,6 +108,66 @@ private slots:
         if (!waitFor([&] { return (missing = missingDots(session)).isEmpty(); }))
             QFAIL(failureWithScreenshot(session,
                                         QStringLiteral("%1 dots missing after resizing").arg(missing.size())));
+    }
+
+    // Each box is closed with Enter once it has the keyboard focus. After the
+    // box before a pause closes, the step's drawing must show on the screen
+    // before the next box opens, during the pause, and the closed box must not.
+    void guidedTourShowsEachDrawingDuringItsPause()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QSet<QString> seen = session.visibleWindowsOfProgram();
+        QVERIFY(session.chooseMenuItem("N20"));
+
+        std::size_t pause = 0;
+        for (const std::string& shown : kTourShows) {
+            if (shown.starts_with("pause ")) {
+                showsDuringThePause(session, seen, kPicturesAtThePauses.at(pause++));
+                if (QTest::currentTestFailed())
+                    return;
+                continue;
+            }
+            const QString box = session.waitForNewDialog(seen);
+            if (box.isEmpty())
+                QFAIL(failureWithScreenshot(session, QStringLiteral("no box for ") + QString::fromStdString(shown)));
+            seen.insert(box);
+            QVERIFY2(waitFor([&] { return session.focusedWindow() == box; }), shown.c_str());
+            session.pressKey(QStringLiteral("Return"));
+            QVERIFY2(waitFor([&] { return !session.visibleWindowsOfProgram().contains(box); }), shown.c_str());
+        }
+        QCOMPARE(pause, kPicturesAtThePauses.size());
+
+        QStringList wrong;
+        const bool restored = waitFor([&] {
+            const QImage client = session.clientImage();
+            wrong = differences(client, kPictureAfterTheTour);
+            if (const int red = pixelsAbovePanel(client, [](QRgb pixel) { return pixel == kRed; }))
+                wrong << QStringLiteral("%1 red pixels").arg(red);
+            return wrong.isEmpty();
+        });
+        if (!restored)
+            QFAIL(failureWithScreenshot(session, QStringLiteral("after the tour: ") + wrong.join(QStringLiteral(", "))));
+        QCOMPARE(session.newDialogs(seen), QSet<QString>());
+    }
+
+private:
+    // The screen is watched until it shows the picture, and nothing of another
+    // window over the canvas, or until the next box opens.
+    void showsDuringThePause(const DesktopSession& session, const QSet<QString>& seen, const TourPicture& picture)
+    {
+        QStringList wrong;
+        bool nextBoxOpen = false;
+        waitFor([&] {
+            wrong = differences(session.clientImage(), picture);
+            nextBoxOpen = !session.newDialogs(seen).isEmpty();  // looked at after the screen
+            return wrong.isEmpty() || nextBoxOpen;
+        });
+        if (!wrong.isEmpty() || nextBoxOpen)
+            QFAIL(failureWithScreenshot(session, QString::fromUtf8(picture.drawing) +
+                                                     (wrong.isEmpty() ? QStringLiteral(": shown only after its pause")
+                                                                      : QStringLiteral(": ") + wrong.join(QStringLiteral(", ")))));
     }
 };
 
