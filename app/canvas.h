@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRgb>
 #include <QWidget>
 #include <vector>
 
@@ -28,9 +29,15 @@ public:
     // Asks for a repaint of everything drawn since the last one.
     void updateDrawnArea();
 
+    // The colour a pixel of `color` gets when set now.
+    QRgb resolved(Color color) const;
+
     std::int32_t clientWidth() const override { return width(); }
     std::int32_t clientHeight() const override { return height(); }
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
+    // Writes the shown part of the rectangle into the picture at once.
+    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                  Color color) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,9 +45,9 @@ protected:
 
 private:
     bool isCovered(QPoint point) const;
-    QRgb resolved(Color color) const;
+    QRect clientPart(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) const;
     void growPictureTo(QSize size);
-    void markDrawn(QPoint point);
+    void markDrawn(const QRect& area);
 
     QImage picture_;
     QRect drawnSinceUpdate_;

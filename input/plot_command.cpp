@@ -28,7 +28,8 @@ constexpr std::array<Plotter, kFunctionKinds.size()> kPlotters = {
 constexpr std::array<ControlId, 4> kCoefficientFields = {
     ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4};
 
-// Parses the first `count` fields in the order a, b, c, d.
+}  // namespace
+
 Coefficients parseCoefficients(const Panel& panel, int count, char separator)
 {
     std::array<double, 4> values{};
@@ -37,8 +38,6 @@ Coefficients parseCoefficients(const Panel& panel, int count, char separator)
             parseFloatField(panel.text(kCoefficientFields[static_cast<std::size_t>(field)]), separator);
     return Coefficients{values[0], values[1], values[2], values[3]};
 }
-
-}  // namespace
 
 void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLength,
                       char localeDecimalSeparator)

@@ -3,9 +3,13 @@
 #include <cstdint>
 
 #include "input/panel.h"
-#include "plot/surface.h"
+#include "plot/plot_frame.h"
 
 namespace kurvix {
+
+// Parses the first `count` of the fields Edit1..Edit4 as the coefficients a, b,
+// c and d, in that order; the others stay 0.
+Coefficients parseCoefficients(const Panel& panel, int count, char separator);
 
 // The "ok" command's plotting: fixes the centre from the client size, finds the
 // selected kind by comparing Label1 with each formula caption in turn, parses

@@ -54,9 +54,7 @@ void drawAxes(Surface& surface, std::int32_t unitLength)
 
 void blankCanvas(Surface& surface)
 {
-    for (std::int32_t i = 0; i < kBlankSquare; ++i)
-        for (std::int32_t j = 0; j < kBlankSquare; ++j)
-            surface.setPixel(i, j, Color::BtnFace);
+    surface.fillRect(0, 0, kBlankSquare, kBlankSquare, Color::BtnFace);
 }
 
 }  // namespace kurvix

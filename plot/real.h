@@ -23,6 +23,7 @@
 #include <limits>
 
 #include "plot/command_error.h"
+#include "plot/x87_instructions.h"
 
 namespace kurvix {
 
@@ -88,24 +89,90 @@ private:
 // fabs: exact, never faults.
 inline Real abs(Real x) { return Real(std::fabs(x.value())); }
 
+// The functions below are defined here, inline, so that their operands and
+// results stay in the FPU's registers: passing an extended value to a function
+// goes through memory, which costs more than the operation itself.
+
 // The x87's own instructions, so results match the reference FPU bit for bit.
-Real sqrt(Real x);  // fsqrt; invalid below zero
-Real ln(Real x);    // fldln2, fyl2x; invalid below zero, zero-divide at zero
-Real exp(Real x);   // 2^(x*log2 e) by f2xm1 and fscale; overflow past the range
-Real sin(Real x);   // fsin; 0 for |x| >= 2^63, which fsin leaves unreduced
-Real cos(Real x);   // fcos; likewise
+
+// fsqrt; invalid below zero.
+inline Real sqrt(Real x)
+{
+    if (x.value() < 0.0L)
+        raiseFault(FloatFault::InvalidOperation);
+    return Real(std::sqrt(x.value()));
+}
+
+// fldln2, fyl2x; invalid below zero, zero-divide at zero.
+inline Real ln(Real x)
+{
+    if (x.value() < 0.0L)
+        raiseFault(FloatFault::InvalidOperation);
+    if (x.value() == 0.0L)
+        raiseFault(FloatFault::DivisionByZero);
+    return Real(x87::ln(x.value()));
+}
+
+// 2^(x*log2 e) by f2xm1 and fscale; overflow past the range.
+inline Real exp(Real x)
+{
+    const long double result = x87::exp(x.value());
+    if (std::isinf(result))
+        raiseFault(FloatFault::Overflow);
+    return Real(result);
+}
+
+// fsin and fcos reduce only arguments below 2^63 in magnitude; the others
+// count as giving 0.
+inline constexpr long double kTrigArgumentLimit = 0x1p63L;
+
+inline Real sin(Real x)
+{
+    if (std::fabs(x.value()) >= kTrigArgumentLimit)
+        return Real(0.0L);
+    return Real(x87::sin(x.value()));
+}
+
+inline Real cos(Real x)
+{
+    if (std::fabs(x.value()) >= kTrigArgumentLimit)
+        return Real(0.0L);
+    return Real(x87::cos(x.value()));
+}
 
 // 4*arctan(1) by fpatan, stored as a double.
 double piAsDouble();
 
 // Rounds to a double as a store to memory does: overflow past the double range,
 // silent underflow to a denormal or zero.
-double storeAsDouble(Real x);
+inline double storeAsDouble(Real x)
+{
+    const double stored = static_cast<double>(x.value());
+    if (std::isinf(stored))
+        raiseFault(FloatFault::Overflow);
+    return stored;
+}
 
-// Round to nearest (ties to even) and towards zero, to a 64-bit integer as fistp
-// does: invalid when the result does not fit.
-std::int64_t roundToInt64(Real x);
-std::int64_t truncToInt64(Real x);
+// Round to nearest (ties to even), to a 64-bit integer as fistp does: invalid
+// when the result does not fit. fistp rounds by itself, so the bounds apply to
+// x: 2^63 - 1/2 is a tie that goes to the even 2^63, while below -2^63 the
+// nearest extended value is -2^63 - 1. (Rounding first with nearbyint would
+// save and restore the whole FPU environment around each pixel.)
+inline std::int64_t roundToInt64(Real x)
+{
+    if (!(x.value() >= -0x1p63L && x.value() < 0x1p63L - 0.5L))
+        raiseFault(FloatFault::InvalidOperation);
+    return x87::storeInt64(x.value());
+}
+
+// Towards zero, to a 64-bit integer: invalid when the result does not fit.
+inline std::int64_t truncToInt64(Real x)
+{
+    const long double integral = std::trunc(x.value());
+    if (!(integral >= -0x1p63L && integral < 0x1p63L))
+        raiseFault(FloatFault::InvalidOperation);
+    return x87::storeInt64(integral);
+}
 
 // The low 32 bits of a 64-bit integer, read as signed: how a rounded value
 // becomes a pixel coordinate.

@@ -22,6 +22,14 @@ public:
     virtual std::int32_t clientWidth() const = 0;
     virtual std::int32_t clientHeight() const = 0;
     virtual void setPixel(std::int32_t x, std::int32_t y, Color color) = 0;
+
+    // Sets the pixels of the columns left .. left+width-1 and the rows
+    // top .. top+height-1 (those up to the largest coordinate), column by
+    // column from the left, each column from the top down: by that many
+    // setPixel calls in that order, unless the surface can fill them at once
+    // with the same outcome.
+    virtual void fillRect(std::int32_t left, std::int32_t top, std::int32_t width,
+                          std::int32_t height, Color color);
 };
 
 }  // namespace kurvix

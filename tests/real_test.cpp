@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "input/polynomial_plotters.h"
 #include "plot/real.h"
@@ -43,13 +44,37 @@ TEST(RealRounding, PixelKeepsTheLow32BitsAsSigned)
     EXPECT_EQ(roundToPixel(Real(-3.5L)), -4);
 }
 
+// The extended values on either side of the 64-bit range, where the rounded
+// or truncated result just fits or just does not.
 TEST(RealRounding, ResultsBeyond64BitsAreInvalid)
 {
-    EXPECT_EQ(faultOf([] { roundToInt64(Real(0x1p63L)); }), FloatFault::InvalidOperation);
-    EXPECT_EQ(faultOf([] { roundToInt64(Real(-0x1p63L - 1)); }), FloatFault::InvalidOperation);
-    EXPECT_EQ(faultOf([] { truncToInt64(Real(1e19L)); }), FloatFault::InvalidOperation);
-    EXPECT_EQ(truncToInt64(Real(-2.9L)), -2);
-    EXPECT_EQ(truncToInt64(Real(0x1p63L - 1)), INT64_MAX);
+    const struct {
+        long double value;
+        std::optional<std::int64_t> rounded;    // nullopt: invalid
+        std::optional<std::int64_t> truncated;
+    } cases[] = {
+        {0x1p63L, std::nullopt, std::nullopt},
+        {0x1p63L - 0.5L, std::nullopt, INT64_MAX},  // the tie goes to the even 2^63
+        {0x1p63L - 1, INT64_MAX, INT64_MAX},
+        {0x1p63L - 1.5L, INT64_MAX - 1, INT64_MAX - 1},
+        {-0x1p63L + 0.5L, INT64_MIN, INT64_MIN + 1},
+        {-0x1p63L, INT64_MIN, INT64_MIN},
+        {-0x1p63L - 1, std::nullopt, std::nullopt},
+        {1e19L, std::nullopt, std::nullopt},
+        {-2.9L, -3, -2},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = [](auto convert) -> std::optional<std::int64_t> {
+            try {
+                return convert();
+            } catch (const FloatError& error) {
+                EXPECT_EQ(error.fault(), FloatFault::InvalidOperation);
+                return std::nullopt;
+            }
+        };
+        EXPECT_EQ(outcome([&] { return roundToInt64(Real(c.value)); }), c.rounded) << static_cast<double>(c.value);
+        EXPECT_EQ(outcome([&] { return truncToInt64(Real(c.value)); }), c.truncated) << static_cast<double>(c.value);
+    }
 }
 
 TEST(RealFaults, EachOperationFaultsAsTheFpuWould)

@@ -494,6 +494,66 @@ private slots:
             QCOMPARE(shownAt(point.x(), point.y()), drawn ? kRed : background());
     }
 
+    // A rectangle reaching far beyond the client area is compared with the
+    // client's part of it, which can be set pixel by pixel.
+    void fillSetsWhatPixelByPixelWould_data()
+    {
+        QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<QSize>("extent");  // of the filled rectangle, which QRect cannot hold
+        QTest::addColumn<QRect>("pixelByPixel");
+        QTest::addColumn<bool>("panelShown");
+        constexpr int kMax = std::numeric_limits<int>::max();
+        constexpr int kMin = std::numeric_limits<int>::min();
+        const auto row = [](const char* name, QPoint origin, QSize extent, QRect pixelByPixel) {
+            for (const bool shown : {true, false}) {
+                const QByteArray state = shown ? " (panel shown)" : " (panel hidden)";
+                QTest::newRow(name + state) << origin << extent << pixelByPixel << shown;
+            }
+        };
+        row("blank square", {0, 0}, {801, 801}, {0, 0, 801, 801});
+        row("over the panel's top right corner", {550, 550}, {20, 20}, {550, 550, 20, 20});
+        row("over the show button", {470, 575}, {100, 30}, {470, 575, 100, 30});
+        row("from beyond the top left", {-5, -5}, {10, 10}, {-5, -5, 10, 10});
+        row("no width", {10, 10}, {0, 5}, {10, 10, 0, 5});
+        row("to the largest coordinates", {600, 600}, {kMax, kMax}, {600, 600, 33, 40});
+        row("over the whole client and far beyond", {-1000, -1000}, {kMax, kMax}, {0, 0, 633, 640});
+        row("from the smallest coordinates", {kMin, kMin}, {kMax, kMax}, {});
+    }
+    void fillSetsWhatPixelByPixelWould()
+    {
+        QFETCH(QPoint, origin);
+        QFETCH(QSize, extent);
+        QFETCH(QRect, pixelByPixel);
+        QFETCH(bool, panelShown);
+        if (!panelShown)
+            press(ControlId::Button2);
+        Surface& surface = form_->surface();
+        surface.Surface::fillRect(pixelByPixel.x(), pixelByPixel.y(), pixelByPixel.width(),
+                                  pixelByPixel.height(), Color::Yellow);
+        QImage expected = form_->canvas().picture();
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (expected.pixel(x, y) == kYellow)
+                    expected.setPixel(x, y, kRed);
+        surface.fillRect(origin.x(), origin.y(), extent.width(), extent.height(), Color::Red);
+        QCOMPARE(form_->canvas().picture(), expected);
+    }
+
+    void blankingFollowsThePanel()
+    {
+        const QPoint underPanel(10, 600);
+        const QPoint underShowButton(500, 600);
+        trigger("N5");
+        QCOMPARE(pictureAt(underPanel.x(), underPanel.y()), 0u);
+        press(ControlId::Button2);
+        trigger("N5");
+        QCOMPARE(pictureAt(underPanel.x(), underPanel.y()), background());
+        QCOMPARE(pictureAt(underShowButton.x(), underShowButton.y()), 0u);
+        press(ControlId::Button3);
+        trigger("N5");
+        QCOMPARE(pictureAt(underShowButton.x(), underShowButton.y()), 0u);
+    }
+
     void pictureSurvivesRepaintAndResize()
     {
         form_->surface().setPixel(316, 280, Color::Red);

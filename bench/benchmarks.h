@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "bench/comparison_reporter.h"
+
+namespace kurvix::bench {
+
+// Each registers its benchmarks and returns the comparisons to report.
+std::vector<Comparison> registerPlotBenchmarks();
+std::vector<Comparison> registerCanvasBenchmarks();
+std::vector<Comparison> registerDemonstrationBenchmark();
+
+}  // namespace kurvix::bench

@@ -1,0 +1,57 @@
+// The whole guided demonstration played by kurvix-trace's core, its pauses
+// printed but not waited for, into a stream that only counts the events.
+
+#include <algorithm>
+#include <sstream>
+#include <streambuf>
+
+#include "bench/benchmarks.h"
+#include "tools/scenario_runner.h"
+
+namespace kurvix::bench {
+
+namespace {
+
+// Counts the lines written to it and keeps nothing.
+class LineCounter final : public std::streambuf {
+public:
+    std::int64_t lines() const { return lines_; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        lines_ += c == '\n';
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        lines_ += std::count(text, text + count, '\n');
+        return count;
+    }
+
+private:
+    std::int64_t lines_ = 0;
+};
+
+void demonstration(benchmark::State& state)
+{
+    LineCounter counter;
+    std::ostream sink(&counter);
+    for (auto _ : state) {
+        std::istringstream script("click N20\n");
+        runScenario(script, sink, sink);
+    }
+    const auto events = static_cast<double>(counter.lines());
+    state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
+    state.counters["events/s"] = benchmark::Counter(events, benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+std::vector<Comparison> registerDemonstrationBenchmark()
+{
+    benchmark::RegisterBenchmark("demonstration", demonstration)->Unit(benchmark::kMillisecond);
+    return {};
+}
+
+}  // namespace kurvix::bench

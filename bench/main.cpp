@@ -1,0 +1,27 @@
+// kurvix_benchmarks: the speed of the plot commands, the canvas and the guided
+// demonstration, with the ratios they are held to. scripts/bench.sh runs it.
+
+#include <QApplication>
+
+#include "bench/benchmarks.h"
+
+int main(int argc, char** argv)
+{
+    // The window's real canvas, drawn into without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    std::vector<kurvix::bench::Comparison> comparisons;
+    for (const auto& registerGroup : {kurvix::bench::registerPlotBenchmarks, kurvix::bench::registerCanvasBenchmarks,
+                                      kurvix::bench::registerDemonstrationBenchmark}) {
+        const std::vector<kurvix::bench::Comparison> group = registerGroup();
+        comparisons.insert(comparisons.end(), group.begin(), group.end());
+    }
+    kurvix::bench::ComparisonReporter reporter(std::move(comparisons));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,160 @@
+// Each kind's plot command through the window's canvas, against the same
+// formulas in plain long double arithmetic drawing through the same canvas;
+// and both again on a surface that drops every pixel, which leaves the
+// arithmetic alone.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "bench/benchmark_window.h"
+#include "bench/benchmarks.h"
+#include "bench/unchecked_plotters.h"
+#include "input/plot_command.h"
+#include "tests/recording_surface.h"
+
+namespace kurvix::bench {
+
+namespace {
+
+// The goal for the plot command through the window's canvas.
+constexpr double kGoal = 2.0;
+constexpr std::int32_t kUnitLength = 20;  // the window's starting unit length
+
+struct KindCase {
+    const char* name;
+    FunctionKind kind;
+    std::array<const char*, 4> fields;  // a, b, c, d as typed
+};
+
+// Mostly the guided demonstration's coefficients: curves that stay on the
+// canvas and raise no fault.
+constexpr std::array<KindCase, 11> kKindCases = {{
+    {"line", FunctionKind::StraightLine, {"1", "-3", "", ""}},
+    {"parabola", FunctionKind::Parabola, {"0.3", "-3", "2", ""}},
+    {"conic", FunctionKind::ConicSection, {"-16", "25", "", ""}},
+    {"sine", FunctionKind::Sine, {"1", "1", "0.1666666667", "-1.5"}},
+    {"cosine", FunctionKind::Cosine, {"1", "1", "0.1666666667", "-1.5"}},
+    {"tangent", FunctionKind::Tangent, {"1", "1", "0.1666666667", "-1.5"}},
+    {"cubic", FunctionKind::Cubic, {"0.4", "-0.1", "-0.2", "-1.5"}},
+    {"log-base-known", FunctionKind::LogarithmBaseKnown, {"3", "3", "1", "-1.5"}},
+    {"log-argument-known", FunctionKind::LogarithmArgumentKnown, {"3", "3", "2", "-1.5"}},
+    {"exponential", FunctionKind::ExponentialBaseKnown, {"3", "3", "1", "-1.5"}},
+    {"power", FunctionKind::PowerExponentKnown, {"3", "3", "2", "-1.5"}},
+}};
+
+constexpr std::array<ControlId, 4> kFields = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
+                                               ControlId::Edit4};
+
+void enter(const KindCase& kindCase, Panel& panel)
+{
+    selectKind(panel, kindCase.kind);
+    for (std::size_t field = 0; field < kFields.size(); ++field)
+        panel.setText(kFields[field], kindCase.fields[field]);
+}
+
+Coefficients coefficientsOf(const KindCase& kindCase)
+{
+    Panel panel;
+    enter(kindCase, panel);
+    return parseCoefficients(panel, kindInfo(kindCase.kind).fieldCount, '.');
+}
+
+// The pixels the plot command sets, or none if the unchecked formulas set
+// others: then the comparison would be meaningless.
+std::int64_t pointsDrawnAlike(const KindCase& kindCase)
+{
+    Panel panel;
+    enter(kindCase, panel);
+    testing::RecordingSurface checked;
+    plotSelectedKind(panel, checked, kUnitLength, '.');
+    testing::RecordingSurface unchecked;
+    plotUnchecked(kindCase.kind, unchecked, kUnitLength, coefficientsOf(kindCase));
+    return checked.pixels == unchecked.pixels ? static_cast<std::int64_t>(checked.pixels.size()) : 0;
+}
+
+// Keeps nothing of the pixels but a sum of their coordinates.
+class DiscardingSurface final : public Surface {
+public:
+    std::int32_t clientWidth() const override { return 633; }
+    std::int32_t clientHeight() const override { return 640; }
+    void setPixel(std::int32_t x, std::int32_t y, Color) override
+    {
+        coordinateSum_ += static_cast<std::int64_t>(x) + y;
+        benchmark::DoNotOptimize(coordinateSum_);
+    }
+
+private:
+    std::int64_t coordinateSum_ = 0;
+};
+
+// Times `plot` with the kind selected and its fields typed in, counting the
+// points drawn.
+template <typename Plot>
+void timePlot(benchmark::State& state, const KindCase& kindCase, Plot plot)
+{
+    const std::int64_t points = pointsDrawnAlike(kindCase);
+    if (points == 0) {
+        state.SkipWithError("the unchecked formulas draw other pixels than the plot command");
+        return;
+    }
+    for (auto _ : state)
+        plot();
+    state.SetItemsProcessed(state.iterations() * points);
+}
+
+void plotCommandOnCanvas(benchmark::State& state, const KindCase& kindCase)
+{
+    const std::unique_ptr<TForm1> window = openWindow();
+    enter(kindCase, window->core().panel());
+    timePlot(state, kindCase, [&] { window->core().invokeClick("Button1"); });
+}
+
+void uncheckedOnCanvas(benchmark::State& state, const KindCase& kindCase)
+{
+    const std::unique_ptr<TForm1> window = openWindow();
+    const Coefficients k = coefficientsOf(kindCase);
+    timePlot(state, kindCase, [&] { plotUnchecked(kindCase.kind, window->canvas(), kUnitLength, k); });
+}
+
+void plotCommandAlone(benchmark::State& state, const KindCase& kindCase)
+{
+    Panel panel;
+    enter(kindCase, panel);
+    DiscardingSurface surface;
+    timePlot(state, kindCase, [&] { plotSelectedKind(panel, surface, kUnitLength, '.'); });
+}
+
+void uncheckedAlone(benchmark::State& state, const KindCase& kindCase)
+{
+    const Coefficients k = coefficientsOf(kindCase);
+    DiscardingSurface surface;
+    timePlot(state, kindCase, [&] { plotUnchecked(kindCase.kind, surface, kUnitLength, k); });
+}
+
+using PlotBenchmark = void (*)(benchmark::State&, const KindCase&);
+
+void registerPair(std::vector<Comparison>& comparisons, const std::string& subject, const KindCase& kindCase,
+                  PlotBenchmark checked, PlotBenchmark unchecked, std::optional<double> goal)
+{
+    benchmark::RegisterBenchmark((subject + "/checked").c_str(), checked, kindCase)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((subject + "/unchecked").c_str(), unchecked, kindCase)->Unit(benchmark::kMicrosecond);
+    comparisons.push_back({subject, subject + "/checked", subject + "/unchecked", goal});
+}
+
+}  // namespace
+
+std::vector<Comparison> registerPlotBenchmarks()
+{
+    std::vector<Comparison> comparisons;
+    for (const KindCase& kindCase : kKindCases)
+        registerPair(comparisons, std::string("plot/") + kindCase.name, kindCase, plotCommandOnCanvas,
+                     uncheckedOnCanvas, kGoal);
+    // Without the canvas's share, what the checks cost the arithmetic itself.
+    for (const KindCase& kindCase : kKindCases)
+        registerPair(comparisons, std::string("arithmetic/") + kindCase.name, kindCase, plotCommandAlone,
+                     uncheckedAlone, std::nullopt);
+    return comparisons;
+}
+
+}  // namespace kurvix::bench

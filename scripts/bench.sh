@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the optimised tree and runs the benchmarks: each kind's plot command
+# against the same formulas without fault checks, blanking and the axes
+# against writing their pixels directly, and the whole demonstration. The
+# comparisons and their goals come last. Arguments go to the benchmark binary,
+# e.g. --benchmark_filter=canvas or --benchmark_repetitions=9.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVIX_WARNINGS_AS_ERRORS=ON
+cmake --build build -j2 --target kurvix_benchmarks
+# Repetitions in random order, so that a slower moment of the machine does not
+# fall on one side of a comparison only.
+build/bench/kurvix_benchmarks --benchmark_min_time=0.1 --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true "$@"
