@@ -12,24 +12,23 @@
 #include "input/number_conversion.h"
 #include "input/panel.h"
 #include "input/plot_command.h"
+#include "plot/conic_plotter.h"
 #include "plot/real.h"
 
 namespace {
 
 using namespace kurvix;
 
-// Widest sweep a plot may make: the conic sweeps its full column range up to a
-// fixed bound, and beyond it only the columns that reach the surface.
-constexpr std::int64_t kMaxColumns = 2'000'000;
-
 class CountingSurface : public Surface {
 public:
     CountingSurface(std::int32_t width, std::int32_t height) : width_(width), height_(height) {}
     std::int32_t clientWidth() const override { return width_; }
     std::int32_t clientHeight() const override { return height_; }
+    // The conic sweeps its whole column range up to a fixed bound and beyond
+    // it only the columns that reach the surface: at most two dots a column.
     void setPixel(std::int32_t, std::int32_t, Color color) override
     {
-        if (color != Color::Red || ++pixels_ > 2 * (kMaxColumns + width_))
+        if (color != Color::Red || ++pixels_ > 2 * (kWidestFullSweep + width_ + 3))
             std::abort();
     }
 

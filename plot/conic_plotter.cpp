@@ -10,10 +10,6 @@ namespace {
 constexpr std::int64_t kSmallestOffset = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kLargestOffset = std::numeric_limits<std::int32_t>::max();
 
-// An ellipse's columns grow with sqrt(a)*u. Up to this many columns it is swept
-// whole, off-surface points included, which costs nothing anyone notices;
-// wider ones only where the columns meet the surface.
-constexpr std::int64_t kWidestFullSweep = 100000;
 
 // A column bound: Trunc to 64 bits (which faults past that range), then held
 // within one step beyond the 32-bit offsets. Keeping only its low 32 bits would

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/conic_plotter.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
@@ -22,10 +23,6 @@ namespace {
 constexpr std::array kKindItems = {"N4",  "N7",  "N8",  "sin1", "cos1", "tan1",
                                    "N13", "N14", "N15", "N17",  "N18"};
 constexpr std::array kFields = {"Edit1", "Edit2", "Edit3", "Edit4"};
-
-// The widest column range a conic sweeps in full; beyond it only the columns
-// on the surface are drawn.
-constexpr std::int64_t kWidestFullSweep = 100000;
 
 class SessionGenerator {
 public:
