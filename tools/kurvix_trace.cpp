@@ -3,10 +3,15 @@
 
 #include <iostream>
 
+#include "app/command_line.h"
 #include "tools/scenario_runner.h"
 
-int main()
+int main(int argc, char* argv[])
 {
+    if (const auto status = kurvix::answerHelpOrVersion(kurvix::Program::trace, argc, argv, std::cout))
+        return *status;
+    if (const auto status = kurvix::rejectArguments(kurvix::Program::trace, argc, argv, std::cerr))
+        return *status;
     std::ios::sync_with_stdio(false);
     const int status = kurvix::runScenario(std::cin, std::cout, std::cerr);
     std::cout.flush();

@@ -1,0 +1,27 @@
+#pragma once
+
+// The command line of both programs: --help and --version, and a one-line
+// error for anything else. Free of Qt, so the window can answer before it
+// opens a display.
+
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+namespace kurvix {
+
+// The name the desktop knows Kurvix by: its desktop entry, icon and AppStream
+// metadata are all called after it (set in CMakeLists.txt).
+inline constexpr std::string_view kApplicationId = KURVIX_APPLICATION_ID;
+
+enum class Program { window, trace };
+
+// When the arguments (argv[1] on) ask for the help or the version, prints it to
+// `out` and returns the exit status 0; otherwise returns nullopt.
+std::optional<int> answerHelpOrVersion(Program program, int argc, const char* const* argv, std::ostream& out);
+
+// Arguments the program does not take: reports the first on `errors` in one
+// line and returns the exit status 2; returns nullopt when there is none.
+std::optional<int> rejectArguments(Program program, int argc, const char* const* argv, std::ostream& errors);
+
+}  // namespace kurvix
