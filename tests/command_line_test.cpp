@@ -1,0 +1,138 @@
+// The command line of both programs, run as a user runs them: --help and
+// --version answer on standard output with status 0 (the window's even without
+// a display), anything else gets one line on standard error and status 2.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitStatus = -1;
+    std::string out;
+    std::string errors;
+};
+
+// Runs a shell command with standard input closed, every X and Wayland display
+// taken away and no Qt platform chosen, so the window finds no display unless
+// the arguments name a platform.
+ProgramRun runWithoutDisplay(const std::string& command)
+{
+    const std::filesystem::path errorsPath =
+        std::filesystem::temp_directory_path() / ("kurvix-command-line-" + std::to_string(::getpid()));
+    const std::string shellLine = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + command +
+                                  " </dev/null 2>'" + errorsPath.string() + "'";
+    ProgramRun run;
+    FILE* pipe = ::popen(shellLine.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 4096> buffer{};
+    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        run.out.append(buffer.data(), got);
+    const int status = ::pclose(pipe);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ostringstream errors;
+    errors << std::ifstream(errorsPath).rdbuf();
+    run.errors = errors.str();
+    std::filesystem::remove(errorsPath);
+    return run;
+}
+
+std::string quoted(const char* path) { return std::string("'") + path + "'"; }
+
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
+
+struct Answer {
+    const char* name;
+    const char* program;
+    const char* arguments;
+    const char* outStart;
+};
+
+class HelpAndVersion : public ::testing::TestWithParam<Answer> {};
+
+TEST_P(HelpAndVersion, AnswerOnStandardOutput)
+{
+    const Answer& answer = GetParam();
+    const ProgramRun run = runWithoutDisplay(quoted(answer.program) + " " + answer.arguments);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_TRUE(run.out.starts_with(answer.outStart)) << run.out;
+    EXPECT_EQ(run.errors, "");
+}
+
+const std::string kTraceVersion = "kurvix-trace " KURVIX_VERSION "\n";
+const std::string kWindowVersion = "kurvix " KURVIX_VERSION "\n";
+
+INSTANTIATE_TEST_SUITE_P(Trace, HelpAndVersion, ::testing::Values(
+    Answer{"LongHelp", KURVIX_TRACE_PATH, "--help", "Usage: kurvix-trace < SCRIPT\n"},
+    Answer{"ShortHelp", KURVIX_TRACE_PATH, "-h", "Usage: kurvix-trace < SCRIPT\n"},
+    Answer{"Version", KURVIX_TRACE_PATH, "--version", kTraceVersion.c_str()}),
+    CaseName());
+
+#ifdef KURVIX_WINDOW_PATH
+INSTANTIATE_TEST_SUITE_P(Window, HelpAndVersion, ::testing::Values(
+    Answer{"HelpWithoutDisplay", KURVIX_WINDOW_PATH, "--help", "Usage: kurvix [QT-OPTION]...\n"},
+    Answer{"VersionWithoutDisplay", KURVIX_WINDOW_PATH, "--version", kWindowVersion.c_str()},
+    // After one of Qt's options: still answered before Qt looks for a display.
+    Answer{"VersionAfterQtOption", KURVIX_WINDOW_PATH, "-style Fusion --version", kWindowVersion.c_str()}),
+    CaseName());
+#endif
+
+TEST(HelpAndVersion, VersionIsExactlyOneLine)
+{
+    EXPECT_EQ(runWithoutDisplay(quoted(KURVIX_TRACE_PATH) + " --version").out, kTraceVersion);
+#ifdef KURVIX_WINDOW_PATH
+    EXPECT_EQ(runWithoutDisplay(quoted(KURVIX_WINDOW_PATH) + " --version").out, kWindowVersion);
+#endif
+}
+
+struct Rejection {
+    const char* name;
+    const char* program;
+    const char* arguments;
+    const char* errorLine;
+};
+
+class UnknownArguments : public ::testing::TestWithParam<Rejection> {};
+
+TEST_P(UnknownArguments, OneLineOnStandardErrorAndStatus2)
+{
+    const Rejection& rejection = GetParam();
+    const ProgramRun run = runWithoutDisplay(quoted(rejection.program) + " " + rejection.arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    // Qt may warn about its runtime folder first; the program's own line is last.
+    EXPECT_TRUE(run.errors.ends_with(rejection.errorLine)) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trace, UnknownArguments, ::testing::Values(
+    Rejection{"UnknownOption", KURVIX_TRACE_PATH, "--bogus", "kurvix-trace: unknown option '--bogus' (try 'kurvix-trace --help')\n"},
+    Rejection{"ScriptAsArgument", KURVIX_TRACE_PATH, "script.txt",
+              "kurvix-trace: unexpected argument 'script.txt' (try 'kurvix-trace --help')\n"}),
+    CaseName());
+
+#ifdef KURVIX_WINDOW_PATH
+// Qt's own options are taken out first, so only what Qt does not know is left.
+INSTANTIATE_TEST_SUITE_P(Window, UnknownArguments, ::testing::Values(
+    Rejection{"UnknownOptionAfterQtOptions", KURVIX_WINDOW_PATH, "-platform offscreen -style Fusion --bogus",
+              "kurvix: unknown option '--bogus' (try 'kurvix --help')\n"},
+    Rejection{"FileArgument", KURVIX_WINDOW_PATH, "-platform offscreen picture.png",
+              "kurvix: unexpected argument 'picture.png' (try 'kurvix --help')\n"}),
+    CaseName());
+#endif
+
+}  // namespace
