@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Kurvix needs on Debian 12.
+# Installs what building, running, testing and packaging Kurvix needs on
+# Debian 12.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev valgrind
+  librsvg2-bin qt6-translations-l10n
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

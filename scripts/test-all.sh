@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the whole suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
-# bounded time, and last the whole suite on the optimised build that ships.
+# bounded time, the whole suite on the optimised build that ships, and last the
+# Debian package made from that build, installed, run and purged.
 # Warnings are errors throughout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,3 +20,5 @@ scripts/fuzz.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVIX_WARNINGS_AS_ERRORS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+scripts/package-check.sh
