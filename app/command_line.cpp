@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ostream>
 #include <span>
-#include <string>
 
 namespace kurvix {
 

@@ -63,6 +63,8 @@ struct Answer {
     const char* outStart;
 };
 
+void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.arguments; }
+
 class HelpAndVersion : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(HelpAndVersion, AnswerOnStandardOutput)
@@ -106,6 +108,8 @@ struct Rejection {
     const char* arguments;
     const char* errorLine;
 };
+
+void PrintTo(const Rejection& rejection, std::ostream* out) { *out << rejection.arguments; }
 
 class UnknownArguments : public ::testing::TestWithParam<Rejection> {};
 
