@@ -53,7 +53,7 @@ appstreamcli validate-tree --no-net --pedantic "$work/tree"
 desktop-file-validate "$work/tree/usr/share/applications/$id.desktop"
 
 echo "== install"
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "./$deb"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "./$deb"
 installed_by_us=true
 dpkg -L kurvix >"$work/files"
 
@@ -68,7 +68,8 @@ check cmp "$work/installed.trace" "$work/built.trace"
 
 echo "== installed desktop entry and icon"
 entry=/usr/share/applications/$id.desktop
-read -r command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+read -r command arguments <<<"$(sed -n 's/^Exec=//p' "$entry")"
+check [ -z "$arguments" ]
 check [ "$(command -v "$command")" = /usr/bin/kurvix ]
 icon=$(sed -n 's/^Icon=//p' "$entry")
 check [ "$icon" = "$id" ]
@@ -80,7 +81,7 @@ echo "== installed kurvix, opened from its desktop entry, under Xvfb"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-read -r number <"$work/display"
+read -r number <"$work/display" || fail "Xvfb did not start"
 DISPLAY=":$number" "$command" &
 window=$!
 pids+=("$window")
@@ -95,7 +96,9 @@ installed_by_us=false
 is_installed && fail "kurvix is still installed after apt-get purge"
 left=0
 while read -r path; do
-  [ "$path" != /. ] && [ -e "$path" ] || continue
+  if [ "$path" = /. ] || [ ! -e "$path" ]; then
+    continue
+  fi
   # A folder stays only when another package owns it too.
   if [ -d "$path" ] && dpkg -S "$path" >/dev/null 2>&1; then
     continue
