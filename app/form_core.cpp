@@ -39,6 +39,12 @@ std::optional<FormHandler> handlerNamed(std::string_view name)
     return std::nullopt;
 }
 
+// A kind's menu item, its caption taken from the kind's row.
+consteval MenuEntry kindItem(std::string_view name, int level, FormHandler handler)
+{
+    return {name, kindOfMenuItem(name).menuCaption, level, handler};
+}
+
 std::string helpText()
 {
     return "选择函数类型，输入参数即可\r"
@@ -57,20 +63,20 @@ const std::array<MenuEntry, 24> kMainMenu = {{
     {"N2", "作图", 0, nullptr},
     {"N3", "建立直角坐标系", 1, &FormCore::N3Click},
     {"N5", "清除画布变空白", 1, &FormCore::N5Click},
-    {"N4", "一元一次显函数", 1, &FormCore::N4Click},
-    {"N7", "一元二次显函数", 1, &FormCore::N7Click},
-    {"N13", "一元三次显函数", 1, &FormCore::N13Click},
-    {"N8", "剽悍的圆锥曲线", 1, &FormCore::N8Click},
+    kindItem("N4", 1, &FormCore::N4Click),
+    kindItem("N7", 1, &FormCore::N7Click),
+    kindItem("N13", 1, &FormCore::N13Click),
+    kindItem("N8", 1, &FormCore::N8Click),
     {"N9", "优美的三角函数", 1, nullptr},
-    {"sin1", "sin", 2, &FormCore::sin1Click},
-    {"cos1", "cos", 2, &FormCore::cos1Click},
-    {"tan1", "tan", 2, &FormCore::tan1Click},
+    kindItem("sin1", 2, &FormCore::sin1Click),
+    kindItem("cos1", 2, &FormCore::cos1Click),
+    kindItem("tan1", 2, &FormCore::tan1Click),
     {"B1", "牛叉的对数函数", 1, nullptr},
-    {"N14", "已知底数", 2, &FormCore::N14Click},
-    {"N15", "已知真数", 2, &FormCore::N15Click},
+    kindItem("N14", 2, &FormCore::N14Click),
+    kindItem("N15", 2, &FormCore::N15Click),
     {"N16", "疯狂的指数函数", 1, nullptr},
-    {"N17", "已知底数", 2, &FormCore::N17Click},
-    {"N18", "已知指数", 2, &FormCore::N18Click},
+    kindItem("N17", 2, &FormCore::N17Click),
+    kindItem("N18", 2, &FormCore::N18Click),
     {"N10", "帮助", 0, nullptr},
     {"N11", "帮助主题", 1, &FormCore::N11Click},
     {"N12", "关于", 1, &FormCore::N12Click},
@@ -118,17 +124,19 @@ void FormCore::N3Click() { drawAxes(host_.surface(), unitLength_); }
 void FormCore::N5Click() { blankCanvas(host_.surface()); }
 void FormCore::N6Click() { host_.closeWindow(); }
 
-void FormCore::N4Click() { selectKind(panel_, FunctionKind::StraightLine); }
-void FormCore::N7Click() { selectKind(panel_, FunctionKind::Parabola); }
-void FormCore::N8Click() { selectKind(panel_, FunctionKind::ConicSection); }
-void FormCore::sin1Click() { selectKind(panel_, FunctionKind::Sine); }
-void FormCore::cos1Click() { selectKind(panel_, FunctionKind::Cosine); }
-void FormCore::tan1Click() { selectKind(panel_, FunctionKind::Tangent); }
-void FormCore::N13Click() { selectKind(panel_, FunctionKind::Cubic); }
-void FormCore::N14Click() { selectKind(panel_, FunctionKind::LogarithmBaseKnown); }
-void FormCore::N15Click() { selectKind(panel_, FunctionKind::LogarithmArgumentKnown); }
-void FormCore::N17Click() { selectKind(panel_, FunctionKind::ExponentialBaseKnown); }
-void FormCore::N18Click() { selectKind(panel_, FunctionKind::PowerExponentKnown); }
+// The kind commands: each selects the kind that its menu item names in the
+// kind table.
+void FormCore::N4Click() { selectKind(panel_, kindOfMenuItem("N4").kind); }
+void FormCore::N7Click() { selectKind(panel_, kindOfMenuItem("N7").kind); }
+void FormCore::N8Click() { selectKind(panel_, kindOfMenuItem("N8").kind); }
+void FormCore::sin1Click() { selectKind(panel_, kindOfMenuItem("sin1").kind); }
+void FormCore::cos1Click() { selectKind(panel_, kindOfMenuItem("cos1").kind); }
+void FormCore::tan1Click() { selectKind(panel_, kindOfMenuItem("tan1").kind); }
+void FormCore::N13Click() { selectKind(panel_, kindOfMenuItem("N13").kind); }
+void FormCore::N14Click() { selectKind(panel_, kindOfMenuItem("N14").kind); }
+void FormCore::N15Click() { selectKind(panel_, kindOfMenuItem("N15").kind); }
+void FormCore::N17Click() { selectKind(panel_, kindOfMenuItem("N17").kind); }
+void FormCore::N18Click() { selectKind(panel_, kindOfMenuItem("N18").kind); }
 
 void FormCore::N11Click() { host_.showMessage(helpText()); }
 void FormCore::N12Click() { host_.showMessage("官网：" + std::string(kMakerAddress)); }

@@ -9,9 +9,9 @@
 
 #include "bench/benchmark_window.h"
 #include "bench/benchmarks.h"
+#include "bench/kind_cases.h"
 #include "bench/unchecked_plotters.h"
 #include "input/plot_command.h"
-#include "tests/recording_surface.h"
 
 namespace kurvix::bench {
 
@@ -19,58 +19,14 @@ namespace {
 
 // The goal for the plot command through the window's canvas.
 constexpr double kGoal = 2.0;
-constexpr std::int32_t kUnitLength = 20;  // the window's starting unit length
-
-struct KindCase {
-    const char* name;
-    FunctionKind kind;
-    std::array<const char*, 4> fields;  // a, b, c, d as typed
-};
-
-// Mostly the guided demonstration's coefficients: curves that stay on the
-// canvas and raise no fault.
-constexpr std::array<KindCase, 11> kKindCases = {{
-    {"line", FunctionKind::StraightLine, {"1", "-3", "", ""}},
-    {"parabola", FunctionKind::Parabola, {"0.3", "-3", "2", ""}},
-    {"conic", FunctionKind::ConicSection, {"-16", "25", "", ""}},
-    {"sine", FunctionKind::Sine, {"1", "1", "0.1666666667", "-1.5"}},
-    {"cosine", FunctionKind::Cosine, {"1", "1", "0.1666666667", "-1.5"}},
-    {"tangent", FunctionKind::Tangent, {"1", "1", "0.1666666667", "-1.5"}},
-    {"cubic", FunctionKind::Cubic, {"0.4", "-0.1", "-0.2", "-1.5"}},
-    {"log-base-known", FunctionKind::LogarithmBaseKnown, {"3", "3", "1", "-1.5"}},
-    {"log-argument-known", FunctionKind::LogarithmArgumentKnown, {"3", "3", "2", "-1.5"}},
-    {"exponential", FunctionKind::ExponentialBaseKnown, {"3", "3", "1", "-1.5"}},
-    {"power", FunctionKind::PowerExponentKnown, {"3", "3", "2", "-1.5"}},
-}};
-
-constexpr std::array<ControlId, 4> kFields = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
-                                               ControlId::Edit4};
-
-void enter(const KindCase& kindCase, Panel& panel)
-{
-    selectKind(panel, kindCase.kind);
-    for (std::size_t field = 0; field < kFields.size(); ++field)
-        panel.setText(kFields[field], kindCase.fields[field]);
-}
-
-Coefficients coefficientsOf(const KindCase& kindCase)
-{
-    Panel panel;
-    enter(kindCase, panel);
-    return parseCoefficients(panel, kindInfo(kindCase.kind).fieldCount, '.');
-}
+constexpr std::int32_t kUnitLength = kCaseUnitLength;
 
 // The pixels the plot command sets, or none if the unchecked formulas set
 // others: then the comparison would be meaningless.
 std::int64_t pointsDrawnAlike(const KindCase& kindCase)
 {
-    Panel panel;
-    enter(kindCase, panel);
-    testing::RecordingSurface checked;
-    plotSelectedKind(panel, checked, kUnitLength, '.');
-    testing::RecordingSurface unchecked;
-    plotUnchecked(kindCase.kind, unchecked, kUnitLength, coefficientsOf(kindCase));
-    return checked.pixels == unchecked.pixels ? static_cast<std::int64_t>(checked.pixels.size()) : 0;
+    const CaseDrawings drawings = drawBothWays(kindCase);
+    return drawings.checked == drawings.unchecked ? static_cast<std::int64_t>(drawings.checked.size()) : 0;
 }
 
 // Keeps nothing of the pixels but a sum of their coordinates.
@@ -148,11 +104,11 @@ std::vector<Comparison> registerPlotBenchmarks()
 {
     std::vector<Comparison> comparisons;
     for (const KindCase& kindCase : kKindCases)
-        registerPair(comparisons, std::string("plot/") + kindCase.name, kindCase, plotCommandOnCanvas,
+        registerPair(comparisons, "plot/" + std::string(kindCase.name()), kindCase, plotCommandOnCanvas,
                      uncheckedOnCanvas, kGoal);
     // Without the canvas's share, what the checks cost the arithmetic itself.
     for (const KindCase& kindCase : kKindCases)
-        registerPair(comparisons, std::string("arithmetic/") + kindCase.name, kindCase, plotCommandAlone,
+        registerPair(comparisons, "arithmetic/" + std::string(kindCase.name()), kindCase, plotCommandAlone,
                      uncheckedAlone, std::nullopt);
     return comparisons;
 }

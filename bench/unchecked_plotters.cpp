@@ -223,19 +223,33 @@ void plotPowerExponentKnown(const PlainFrame& f, const Coefficients& k)
 
 using UncheckedPlotter = void (*)(const PlainFrame&, const Coefficients&);
 
-constexpr std::array<UncheckedPlotter, kFunctionKinds.size()> kUncheckedPlotters = {
-    plotLine,
-    plotParabola,
-    plotConic,
-    plotWave<x87::sin>,
-    plotWave<x87::cos>,
-    plotTangent,
-    plotCubic,
-    plotLogarithmBaseKnown,
-    plotLogarithmArgumentKnown,
-    plotExponentialBaseKnown,
-    plotPowerExponentKnown,
+struct UncheckedKind {
+    FunctionKind kind;
+    UncheckedPlotter plotter;
 };
+
+constexpr std::array<UncheckedKind, kFunctionKinds.size()> kUncheckedPlotters = {{
+    {FunctionKind::StraightLine, plotLine},
+    {FunctionKind::Parabola, plotParabola},
+    {FunctionKind::ConicSection, plotConic},
+    {FunctionKind::Sine, plotWave<x87::sin>},
+    {FunctionKind::Cosine, plotWave<x87::cos>},
+    {FunctionKind::Tangent, plotTangent},
+    {FunctionKind::Cubic, plotCubic},
+    {FunctionKind::LogarithmBaseKnown, plotLogarithmBaseKnown},
+    {FunctionKind::LogarithmArgumentKnown, plotLogarithmArgumentKnown},
+    {FunctionKind::ExponentialBaseKnown, plotExponentialBaseKnown},
+    {FunctionKind::PowerExponentKnown, plotPowerExponentKnown},
+}};
+
+constexpr bool oneFormulaPerKindInOrder()
+{
+    for (std::size_t i = 0; i < kUncheckedPlotters.size(); ++i)
+        if (kUncheckedPlotters[i].kind != kFunctionKinds[i].kind)
+            return false;
+    return true;
+}
+static_assert(oneFormulaPerKindInOrder(), "kUncheckedPlotters is indexed by FunctionKind");
 
 }  // namespace
 
@@ -244,7 +258,7 @@ void plotUnchecked(FunctionKind kind, Surface& surface, std::int32_t unitLength,
 {
     const PlainFrame frame{surface, static_cast<double>(Ld(surface.clientWidth()) / 2),
                            static_cast<double>(Ld(surface.clientHeight()) / 2), Ld(unitLength)};
-    kUncheckedPlotters[static_cast<std::size_t>(kind)](frame, k);
+    kUncheckedPlotters[static_cast<std::size_t>(kind)].plotter(frame, k);
 }
 
 }  // namespace kurvix::bench

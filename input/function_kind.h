@@ -6,6 +6,10 @@
 #include <string_view>
 
 #include "input/panel.h"
+#include "input/polynomial_plotters.h"
+#include "plot/conic_plotter.h"
+#include "plot/exponential_plotters.h"
+#include "plot/trigonometric_plotters.h"
 
 namespace kurvix {
 
@@ -24,29 +28,56 @@ enum class FunctionKind {
     PowerExponentKnown,
 };
 
+// Everything that makes a kind, in one row: how the user picks it, what the
+// panel shows for it, which fields the plot command reads and what it draws.
 struct FunctionKindInfo {
     FunctionKind kind;
-    std::string_view caption;   // the formula caption, which is the kind's identity
-    bool showsC;                // Label5 and Edit3 visible
-    bool showsD;                // Label6 and Edit4 visible
-    int fieldCount;             // how many of Edit1..Edit4 the plot command parses
+    std::string_view name;         // a short English name for benchmarks and tests
+    std::string_view menuItem;     // the 作图 menu item whose click selects the kind
+    std::string_view menuCaption;  // that item's caption
+    std::string_view caption;      // the formula caption, which is the kind's identity
+    bool showsC;                   // Label5 and Edit3 visible
+    bool showsD;                   // Label6 and Edit4 visible
+    int fieldCount;                // how many of Edit1..Edit4 the plot command parses
+    Plotter plotter;
 };
 
+// In the order the plot command compares the captions.
 inline constexpr std::array<FunctionKindInfo, 11> kFunctionKinds = {{
-    {FunctionKind::StraightLine, "y=ax+b   ", false, false, 2},
-    {FunctionKind::Parabola, "y=ax^2+bx+c   ", true, false, 3},
-    {FunctionKind::ConicSection, "x^2/a+y^2/b=1  (a,b不能同时小于0)      ", false, false, 2},
-    {FunctionKind::Sine, "y=a*sin(bx+c*(pi))+d   ", true, true, 4},
-    {FunctionKind::Cosine, "y=a*cos(bx+c*(pi))+d   ", true, true, 4},
-    {FunctionKind::Tangent, "y=a*tan(bx+c*(pi))+d   ", true, true, 4},
-    {FunctionKind::Cubic, "y=ax^3+bx^2+cx+d   ", true, true, 4},
-    {FunctionKind::LogarithmBaseKnown, "y=a*log(b,cx)+d   ", true, true, 4},
-    {FunctionKind::LogarithmArgumentKnown, "y=a*log(bx,c)+d   ", true, true, 4},
-    {FunctionKind::ExponentialBaseKnown, "y=a*b^(cx)+d   ", true, true, 4},
-    {FunctionKind::PowerExponentKnown, "y=a*(bx)^c+d   ", true, true, 4},
+    {FunctionKind::StraightLine, "line", "N4", "一元一次显函数", "y=ax+b   ", false, false, 2,
+     plotStraightLine},
+    {FunctionKind::Parabola, "parabola", "N7", "一元二次显函数", "y=ax^2+bx+c   ", true, false, 3,
+     plotParabola},
+    {FunctionKind::ConicSection, "conic", "N8", "剽悍的圆锥曲线",
+     "x^2/a+y^2/b=1  (a,b不能同时小于0)      ", false, false, 2, plotConicSection},
+    {FunctionKind::Sine, "sine", "sin1", "sin", "y=a*sin(bx+c*(pi))+d   ", true, true, 4, plotSine},
+    {FunctionKind::Cosine, "cosine", "cos1", "cos", "y=a*cos(bx+c*(pi))+d   ", true, true, 4,
+     plotCosine},
+    {FunctionKind::Tangent, "tangent", "tan1", "tan", "y=a*tan(bx+c*(pi))+d   ", true, true, 4,
+     plotTangent},
+    {FunctionKind::Cubic, "cubic", "N13", "一元三次显函数", "y=ax^3+bx^2+cx+d   ", true, true, 4,
+     plotCubic},
+    {FunctionKind::LogarithmBaseKnown, "log-base-known", "N14", "已知底数", "y=a*log(b,cx)+d   ",
+     true, true, 4, plotLogarithmBaseKnown},
+    {FunctionKind::LogarithmArgumentKnown, "log-argument-known", "N15", "已知真数",
+     "y=a*log(bx,c)+d   ", true, true, 4, plotLogarithmArgumentKnown},
+    {FunctionKind::ExponentialBaseKnown, "exponential", "N17", "已知底数", "y=a*b^(cx)+d   ", true,
+     true, 4, plotExponentialBaseKnown},
+    {FunctionKind::PowerExponentKnown, "power", "N18", "已知指数", "y=a*(bx)^c+d   ", true, true, 4,
+     plotPowerExponentKnown},
 }};
 
 const FunctionKindInfo& kindInfo(FunctionKind kind);
+
+// The kind whose menu item is `menuItem`; not a constant expression, and so no
+// program, when the table has no such item.
+consteval const FunctionKindInfo& kindOfMenuItem(std::string_view menuItem)
+{
+    for (const FunctionKindInfo& info : kFunctionKinds)
+        if (info.menuItem == menuItem)
+            return info;
+    throw "no kind is selected by this menu item";
+}
 
 constexpr bool kindsInTestOrder()
 {

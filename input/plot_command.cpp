@@ -4,26 +4,11 @@
 
 #include "input/function_kind.h"
 #include "input/number_conversion.h"
-#include "input/polynomial_plotters.h"
-#include "plot/conic_plotter.h"
-#include "plot/exponential_plotters.h"
 #include "plot/plot_frame.h"
-#include "plot/trigonometric_plotters.h"
 
 namespace kurvix {
 
 namespace {
-
-using Plotter = void (*)(const PlotFrame&, const Coefficients&);
-
-constexpr std::array<Plotter, kFunctionKinds.size()> kPlotters = {
-    plotStraightLine,       plotParabola,
-    plotConicSection,       plotSine,
-    plotCosine,             plotTangent,
-    plotCubic,              plotLogarithmBaseKnown,
-    plotLogarithmArgumentKnown, plotExponentialBaseKnown,
-    plotPowerExponentKnown,
-};
 
 constexpr std::array<ControlId, 4> kCoefficientFields = {
     ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4};
@@ -48,7 +33,7 @@ void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLen
             continue;
         const Coefficients coefficients =
             parseCoefficients(panel, kind.fieldCount, localeDecimalSeparator);
-        kPlotters[static_cast<std::size_t>(kind.kind)](frame, coefficients);
+        kind.plotter(frame, coefficients);
     }
 }
 

@@ -69,4 +69,7 @@ struct PlotFrame {
     }
 };
 
+// Draws one kind's curve in a frame from its coefficients.
+using Plotter = void (*)(const PlotFrame& frame, const Coefficients& k);
+
 }  // namespace kurvix

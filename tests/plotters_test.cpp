@@ -17,8 +17,6 @@ namespace {
 using testing::Pixel;
 using testing::RecordingSurface;
 
-using Plotter = void (*)(const PlotFrame&, const Coefficients&);
-
 struct Drawing {
     std::vector<Pixel> pixels;
     std::optional<FloatFault> fault;

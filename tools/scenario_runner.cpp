@@ -8,32 +8,16 @@
 #include <string_view>
 
 #include "app/form_core.h"
+#include "tools/event_writer.h"
 
 namespace kurvix {
 
 namespace {
 
-// Writes a text with backslash, quote, CR and LF escaped.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 // Records every pixel as asked, before any clipping.
 class TraceSurface : public Surface {
 public:
-    explicit TraceSurface(std::ostream& events) : events_(events) {}
+    explicit TraceSurface(EventWriter& events) : events_(events) {}
 
     std::int32_t clientWidth() const override { return width_; }
     std::int32_t clientHeight() const override { return height_; }
@@ -42,38 +26,31 @@ public:
         width_ = width;
         height_ = height;
     }
-    void setPixel(std::int32_t x, std::int32_t y, Color color) override
-    {
-        char line[64];
-        const std::string_view name = colorName(color);
-        const int length = std::snprintf(line, sizeof line, "pixel %d %d %.*s\n", x, y,
-                                         static_cast<int>(name.size()), name.data());
-        events_.write(line, length);
-    }
+    void setPixel(std::int32_t x, std::int32_t y, Color color) override { events_.pixel(x, y, color); }
 
 private:
-    std::ostream& events_;
+    EventWriter& events_;
     std::int32_t width_ = 633;
     std::int32_t height_ = 640;
 };
 
 class TraceHost : public FormHost {
 public:
-    explicit TraceHost(std::ostream& events) : events_(events), surface_(events) {}
+    explicit TraceHost(EventWriter& events) : events_(events), surface_(events) {}
 
     TraceSurface& surface() override { return surface_; }
-    void showMessage(std::string_view text) override { events_ << "message " << escaped(text) << '\n'; }
-    void showError(std::string_view text) override { events_ << "error " << escaped(text) << '\n'; }
-    void pause(int milliseconds) override { events_ << "pause " << milliseconds << '\n'; }
+    void showMessage(std::string_view text) override { events_.escapedText("message ", text); }
+    void showError(std::string_view text) override { events_.escapedText("error ", text); }
+    void pause(int milliseconds) override { events_.numbered("pause ", milliseconds); }
     void closeWindow() override
     {
-        events_ << "close\n";
+        events_.line("close");
         closed_ = true;
     }
     bool closed() const { return closed_; }
 
 private:
-    std::ostream& events_;
+    EventWriter& events_;
     TraceSurface surface_;
     bool closed_ = false;
 };
@@ -93,7 +70,7 @@ std::int32_t parseSize(std::string_view text)
 
 class Session {
 public:
-    explicit Session(std::ostream& events) : events_(events), host_(events), form_(host_)
+    explicit Session(EventWriter& events) : events_(events), host_(events), form_(host_)
     {
         form_.FormShow();
     }
@@ -149,16 +126,14 @@ private:
 
     void printState()
     {
-        events_ << "unit " << form_.unitLength() << '\n';
+        events_.numbered("unit ", form_.unitLength());
         for (std::size_t i = 0; i < kControlCount; ++i) {
             const auto id = static_cast<ControlId>(i);
-            events_ << "control " << controlName(id)
-                    << (form_.panel().visible(id) ? " visible \"" : " hidden \"")
-                    << escaped(form_.panel().text(id)) << "\"\n";
+            events_.control(controlName(id), form_.panel().visible(id), form_.panel().text(id));
         }
     }
 
-    std::ostream& events_;
+    EventWriter& events_;
     TraceHost host_;
     FormCore form_;
 };
@@ -172,14 +147,18 @@ bool isIgnored(std::string_view line)
 
 int runScenario(std::istream& script, std::ostream& events, std::ostream& diagnostics)
 {
-    Session session(events);
+    EventWriter writer(events);
+    Session session(writer);
     std::string line;
-    for (long number = 1; !session.closed() && std::getline(script, line); ++number) {
+    // Each line's events reach the stream before the next line is read, as an
+    // interactive caller expects.
+    for (long number = 1; !session.closed() && std::getline(script, line); ++number, writer.flush()) {
         if (isIgnored(line))
             continue;
         try {
             session.play(line);
         } catch (const BadLine& bad) {
+            writer.flush();
             events.flush();
             diagnostics << "kurvix-trace: line " << number << ": " << bad.reason << '\n';
             return 2;

@@ -1,0 +1,40 @@
+#include "bench/kind_cases.h"
+
+#include "bench/unchecked_plotters.h"
+#include "input/plot_command.h"
+
+namespace kurvix::bench {
+
+namespace {
+
+constexpr std::array<ControlId, 4> kFields = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
+                                               ControlId::Edit4};
+
+}  // namespace
+
+void enter(const KindCase& kindCase, Panel& panel)
+{
+    selectKind(panel, kindCase.kind);
+    for (std::size_t field = 0; field < kFields.size(); ++field)
+        panel.setText(kFields[field], kindCase.fields[field]);
+}
+
+Coefficients coefficientsOf(const KindCase& kindCase)
+{
+    Panel panel;
+    enter(kindCase, panel);
+    return parseCoefficients(panel, kindInfo(kindCase.kind).fieldCount, '.');
+}
+
+CaseDrawings drawBothWays(const KindCase& kindCase)
+{
+    Panel panel;
+    enter(kindCase, panel);
+    testing::RecordingSurface checked;
+    plotSelectedKind(panel, checked, kCaseUnitLength, '.');
+    testing::RecordingSurface unchecked;
+    plotUnchecked(kindCase.kind, unchecked, kCaseUnitLength, coefficientsOf(kindCase));
+    return {std::move(checked.pixels), std::move(unchecked.pixels)};
+}
+
+}  // namespace kurvix::bench
