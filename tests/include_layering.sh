@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file of a layer includes a layer above it. The layers, lowest
-# first: plot, input, demo, app's form core, and on top the Qt window (the rest
-# of app/) and tools/. Nothing below the window includes Qt, and an include
+# first: plot, input, demo, app's form core (with the command line, which both
+# programs read before anything else), and on top the Qt window (the rest of
+# app/) and tools/. Nothing below the window includes Qt, and an include
 # that climbs out of its folder with ".." counts as a wrong one.
 #
 #   tests/include_layering.sh [SOURCE_TREE]
