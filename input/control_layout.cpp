@@ -1,0 +1,20 @@
+#include "input/control_layout.h"
+
+namespace kurvix {
+
+PixelRect placementOf(ControlId id)
+{
+    for (const ControlPlacement& placement : kControlPlacements)
+        if (placement.id == id)
+            return placement.geometry;
+    return {};
+}
+
+void coverWithControls(Picture& picture, const Panel& panel)
+{
+    for (const ControlPlacement& placement : kControlPlacements)
+        if (liesOnClientArea(placement.id))
+            picture.addCover(placement.geometry, [&panel, id = placement.id] { return panel.visible(id); });
+}
+
+}  // namespace kurvix
