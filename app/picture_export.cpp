@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <string>
 
 #include "app/canvas.h"
 #include "plot/command_error.h"
@@ -15,7 +16,11 @@ namespace kurvix {
 
 namespace {
 
-QString outOfMemory() { return QString::fromStdString(errorBoxText("Out of memory")); }
+// Why the canvas gave no image.
+std::string noSnapshotReason(const Canvas& canvas)
+{
+    return canvas.size().isEmpty() ? "the client area is empty" : "Out of memory";
+}
 
 QString askForFile(QWidget* parent, const QString& suggested)
 {
@@ -62,7 +67,7 @@ void PictureExport::copyToClipboard()
 {
     const QImage image = canvas_.snapshot();
     if (image.isNull()) {
-        showError_(outOfMemory());
+        showError_(QString::fromStdString(errorBoxText(noSnapshotReason(canvas_))));
         return;
     }
     QGuiApplication::clipboard()->setImage(image);
@@ -84,7 +89,7 @@ bool PictureExport::saveTo(const QString& path)
     };
     const QImage image = canvas_.snapshot();
     if (image.isNull())
-        return fail(QStringLiteral("Out of memory"));
+        return fail(QString::fromStdString(noSnapshotReason(canvas_)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());

@@ -85,6 +85,7 @@ struct UnwritableCase {
     const char* name;
     std::string path;
     std::string reason;
+    std::string size = "";  // a size action before the save, or none
 };
 
 void PrintTo(const UnwritableCase& unwritable, std::ostream* out) { *out << unwritable.name; }
@@ -94,9 +95,12 @@ class UnwritableFile : public ::testing::TestWithParam<UnwritableCase> {};
 TEST_P(UnwritableFile, IsReportedWithItsReasonAndEndsTheRun)
 {
     const UnwritableCase& unwritable = GetParam();
-    const TraceRun run = runTrace("click N3\nsave " + unwritable.path + "\nclick N3\n");
+    const TraceRun run =
+        runTrace("click N3\n" + unwritable.size + "save " + unwritable.path + "\nclick N3\n");
     EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.diagnostics, "kurvix-trace: line 2: cannot write " + unwritable.path + ": " + unwritable.reason + "\n");
+    const std::string line = unwritable.size.empty() ? "2" : "3";
+    EXPECT_EQ(run.diagnostics,
+              "kurvix-trace: line " + line + ": cannot write " + unwritable.path + ": " + unwritable.reason + "\n");
     EXPECT_EQ(run.events.size(), kAxesPixels);  // those before it, none after
 }
 
@@ -104,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
     SaveAction, UnwritableFile,
     ::testing::Values(UnwritableCase{"MissingFolder", "/nonexistent-kurvix-folder/a.png", "No such file or directory"},
                       UnwritableCase{"AFolder", "/", "Is a directory"},
-                      UnwritableCase{"FullDevice", "/dev/full", "No space left on device"}),
+                      UnwritableCase{"FullDevice", "/dev/full", "No space left on device"},
+                      UnwritableCase{"NoPixels", "/dev/null", "the client area is empty", "size 0 10\n"},
+                      UnwritableCase{"MoreThanTheAddressSpace", "/dev/null", "Cannot allocate memory",
+                                     "size 2147483647 2147483647\n"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& row) { return row.param.name; });
 
 TEST(SaveAction, WithoutAFileIsABadLine)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace kurvix {
@@ -40,10 +41,14 @@ std::vector<png_byte> rgbRows(const Picture& picture, Argb background)
 
 std::optional<std::string> savePng(const Picture& picture, Argb background, const std::string& path)
 {
+    if (picture.clientWidth() == 0 || picture.clientHeight() == 0)
+        return "the client area is empty";
     std::vector<png_byte> rgb;
     try {
         rgb = rgbRows(picture, background);
     } catch (const std::bad_alloc&) {
+        return systemReason(ENOMEM);
+    } catch (const std::length_error&) {  // more bytes than the address space holds
         return systemReason(ENOMEM);
     }
     File file(std::fopen(path.c_str(), "wb"), &std::fclose);
