@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTooltipDigits = 4;
 
-// lo .. hi-1 within 0 .. limit-1, from 64-bit bounds.
+// The part within `limit` of the columns left .. right-1 and rows top .. bottom-1.
 QRect clampedRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, QSize limit)
 {
     const auto x0 = static_cast<int>(std::clamp<std::int64_t>(left, 0, limit.width()));
@@ -35,8 +35,7 @@ QImage tileImage(const Argb* pixels)
 
 }  // namespace
 
-Canvas::Canvas(const FormCore& core, QWidget* parent, TileAllocator& allocator)
-    : QWidget(parent), core_(core), picture_(allocator)
+Canvas::Canvas(const FormCore& core, QWidget* parent) : QWidget(parent), core_(core)
 {
     // The paint event covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -22,8 +22,7 @@ class FormCore;
 // coordinates of the point under the pointer.
 class Canvas final : public QWidget, public Surface {
 public:
-    explicit Canvas(const FormCore& core, QWidget* parent = nullptr,
-                    TileAllocator& allocator = Picture::defaultAllocator());
+    explicit Canvas(const FormCore& core, QWidget* parent = nullptr);
 
     const Picture& picture() const { return picture_; }
     QRgb background() const;
