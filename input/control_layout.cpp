@@ -2,14 +2,6 @@
 
 namespace kurvix {
 
-PixelRect placementOf(ControlId id)
-{
-    for (const ControlPlacement& placement : kControlPlacements)
-        if (placement.id == id)
-            return placement.geometry;
-    return {};
-}
-
 void coverWithControls(Picture& picture, const Panel& panel)
 {
     for (const ControlPlacement& placement : kControlPlacements)

@@ -39,8 +39,6 @@ inline constexpr std::array<ControlPlacement, kControlCount> kControlPlacements 
 // The controls lying on the client area rather than on the panel.
 constexpr bool liesOnClientArea(ControlId id) { return id == ControlId::Button3 || id == ControlId::Panel1; }
 
-PixelRect placementOf(ControlId id);
-
 // Makes the controls lying on the client area cover the picture while the
 // panel's state shows them.
 void coverWithControls(Picture& picture, const Panel& panel);
