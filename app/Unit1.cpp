@@ -13,39 +13,18 @@
 #include <chrono>
 
 #include "app/window_system.h"
+#include "input/control_layout.h"
 
 namespace kurvix {
 
 namespace {
 
-constexpr QSize kStartingClientSize(633, 640);
 constexpr QPoint kStartingPosition(449, 41);
 constexpr int kWindowFontPixels = 11;
 constexpr int kLargeFontPixels = 16;
 
-struct Placement {
-    ControlId id;
-    QRect geometry;  // relative to the parent; labels size themselves to their caption
-};
-
-// In creation order: the show button first, so that the panel, made after it,
-// lies above it and hides it while visible. The panel's children follow.
-constexpr std::array<Placement, kControlCount> kPlacements = {{
-    {ControlId::Button3, QRect(480, 584, 57, 33)},
-    {ControlId::Panel1, QRect(0, 560, 561, 65)},
-    {ControlId::Label1, QRect(100, 8, 4, 20)},
-    {ControlId::Label2, QRect(16, 8, 75, 13)},
-    {ControlId::Label3, QRect(14, 32, 9, 20)},
-    {ControlId::Label4, QRect(112, 32, 9, 20)},
-    {ControlId::Label5, QRect(208, 32, 8, 20)},
-    {ControlId::Label6, QRect(296, 32, 9, 20)},
-    {ControlId::Edit1, QRect(40, 32, 65, 21)},
-    {ControlId::Edit2, QRect(128, 32, 73, 21)},
-    {ControlId::Button1, QRect(400, 24, 65, 33)},
-    {ControlId::Edit3, QRect(224, 32, 65, 21)},
-    {ControlId::Button2, QRect(480, 24, 65, 33)},
-    {ControlId::Edit4, QRect(312, 32, 65, 21)},
-}};
+constexpr QSize toQSize(PixelSize size) { return QSize(size.width, size.height); }
+constexpr QRect toQRect(PixelRect rect) { return QRect(rect.left, rect.top, rect.width, rect.height); }
 
 constexpr std::array<ControlId, 7> kTabOrder = {
     ControlId::Edit1,  ControlId::Edit2, ControlId::Button1, ControlId::Edit3,
@@ -55,7 +34,6 @@ constexpr std::array<ControlId, 7> kTabOrder = {
 bool isLabel(ControlId id) { return id >= ControlId::Label1 && id <= ControlId::Label6; }
 bool isEdit(ControlId id) { return id >= ControlId::Edit1 && id <= ControlId::Edit4; }
 bool isButton(ControlId id) { return id >= ControlId::Button1 && id <= ControlId::Button3; }
-bool liesOnCanvas(ControlId id) { return id == ControlId::Button3 || id == ControlId::Panel1; }
 bool hasLargeFont(ControlId id) { return id == ControlId::Label1 || (isLabel(id) && id >= ControlId::Label3); }
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -96,7 +74,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       core_(*this),
       boxes_(std::move(boxes)),
       sleeper_(std::move(sleeper)),
-      canvas_(new Canvas(this))
+      canvas_(new Canvas(core_, this)),
+      pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); }))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
@@ -135,12 +114,14 @@ void TForm1::buildMenu()
 
 void TForm1::buildControls()
 {
-    for (const Placement& placement : kPlacements) {
+    for (const ControlPlacement& placement : kControlPlacements) {
         const ControlId id = placement.id;
-        QWidget* parent = liesOnCanvas(id) ? canvas_ : &control(ControlId::Panel1);
+        QWidget* parent = liesOnClientArea(id) ? canvas_ : &control(ControlId::Panel1);
         QWidget* widget = createControl(id, parent);
         widget->setObjectName(fromUtf8(controlName(id)));
-        widget->setGeometry(placement.geometry);
+        widget->setGeometry(toQRect(placement.geometry));
+        if (liesOnClientArea(id))  // not the drawing area: no picture menu there
+            widget->setContextMenuPolicy(Qt::PreventContextMenu);
         if (hasLargeFont(id))
             widget->setFont(interfaceFont(kLargeFontPixels));
         controls_[static_cast<std::size_t>(id)] = widget;
@@ -150,8 +131,6 @@ void TForm1::buildControls()
             connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
         mirror(id);
     }
-    canvas_->addCoveringControl(control(ControlId::Panel1));
-    canvas_->addCoveringControl(control(ControlId::Button3));
 }
 
 void TForm1::orderTabs()
@@ -188,9 +167,9 @@ void TForm1::mirror(ControlId id)
 // out once, then grow it by what the client area lacks.
 void TForm1::sizeClientArea()
 {
-    resize(kStartingClientSize);
+    resize(toQSize(kStartingClientSize));
     layout()->activate();
-    resize(size() + kStartingClientSize - canvas_->size());
+    resize(size() + toQSize(kStartingClientSize) - canvas_->size());
     layout()->invalidate();
     layout()->activate();
 }

@@ -7,6 +7,7 @@
 #include "app/canvas.h"
 #include "app/form_core.h"
 #include "app/message_boxes.h"
+#include "app/picture_export.h"
 #include "app/sleeper.h"
 
 class QLineEdit;
@@ -25,6 +26,7 @@ public:
 
     FormCore& core() { return core_; }
     Canvas& canvas() { return *canvas_; }
+    PictureExport& pictureExport() { return *pictureExport_; }
     QWidget& control(ControlId id) { return *controls_[static_cast<std::size_t>(id)]; }
 
     Surface& surface() override { return *canvas_; }
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<BoxPresenter> boxes_;
     std::unique_ptr<Sleeper> sleeper_;
     Canvas* canvas_;
+    PictureExport* pictureExport_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
 };

@@ -1,99 +1,111 @@
 #include "app/canvas.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
-#include <QResizeEvent>
+#include <QToolTip>
 #include <algorithm>
-#include <utility>
+
+#include "app/form_core.h"
+#include "input/control_layout.h"
 
 namespace kurvix {
 
 namespace {
 
-constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
-constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
-constexpr QRgb kNavy = qRgb(0x00, 0x00, 0x80);
-constexpr QRgb kNeverDrawn = 0;  // fully transparent: the background shows
+constexpr int kTooltipDigits = 4;
 
-// What a covering control hides now: its area while it is visible.
-QRect coveredBy(const QWidget& control) { return control.isHidden() ? QRect() : control.geometry(); }
-
-// lo .. hi-1 within 0 .. limit-1, as a start and a length, from 64-bit bounds.
-std::pair<int, int> clampedSpan(std::int64_t lo, std::int64_t hi, int limit)
+// The part within `limit` of the columns left .. right-1 and rows top .. bottom-1.
+QRect clampedRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, QSize limit)
 {
-    const auto start = static_cast<int>(std::clamp<std::int64_t>(lo, 0, limit));
-    const auto end = static_cast<int>(std::clamp<std::int64_t>(hi, 0, limit));
-    return {start, end - start};
+    const auto x0 = static_cast<int>(std::clamp<std::int64_t>(left, 0, limit.width()));
+    const auto x1 = static_cast<int>(std::clamp<std::int64_t>(right, 0, limit.width()));
+    const auto y0 = static_cast<int>(std::clamp<std::int64_t>(top, 0, limit.height()));
+    const auto y1 = static_cast<int>(std::clamp<std::int64_t>(bottom, 0, limit.height()));
+    return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+QImage tileImage(const Argb* pixels)
+{
+    constexpr int side = Picture::kTileSide;
+    // Never-drawn pixels are transparent, drawn ones opaque: valid premultiplied values.
+    return QImage(reinterpret_cast<const uchar*>(pixels), side, side, side * 4,
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent)
+Canvas::Canvas(const FormCore& core, QWidget* parent) : QWidget(parent), core_(core)
 {
     // The paint event covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    coverWithControls(picture_, core_.panel());
+    picture_.setButtonFace(background());
 }
 
-void Canvas::addCoveringControl(const QWidget& control) { coveringControls_.push_back(&control); }
+QRgb Canvas::background() const { return palette().color(QPalette::Button).rgb(); }
+
+// The picture clips to the client area; a widget that is not shown yet gets
+// its resize event only when it is, so the size is taken at every drawing.
+void Canvas::followClientSize() { picture_.setClientSize({width(), height()}); }
 
 void Canvas::setPixel(std::int32_t x, std::int32_t y, Color color)
 {
-    const QPoint point(x, y);
-    if (!rect().contains(point) || isCovered(point))
-        return;
-    if (!picture_.rect().contains(point))
-        growPictureTo(size());
-    reinterpret_cast<QRgb*>(picture_.scanLine(y))[x] = resolved(color);
-    markDrawn(QRect(point, QSize(1, 1)));
+    followClientSize();
+    picture_.setPixel(x, y, color);
+    if (rect().contains(x, y))
+        markDrawn(QRect(x, y, 1, 1));
 }
 
-void Canvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                      Color color)
+void Canvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Color color)
 {
-    QRegion shown(clientPart(left, top, width, height));
-    for (const QWidget* control : coveringControls_)
-        shown -= coveredBy(*control);
-    if (shown.isEmpty())
-        return;
-    growPictureTo(size());
-    const QRgb value = resolved(color);
-    for (const QRect& rect : shown) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-            std::fill(line + rect.left(), line + rect.right() + 1, value);
-        }
-    }
-    markDrawn(shown.boundingRect());
+    followClientSize();
+    // Marked first: a fill that runs out of memory has set part of its pixels.
+    markDrawn(clampedRect(left, top, std::int64_t{left} + width, std::int64_t{top} + height, size()));
+    picture_.fillRect(left, top, width, height, color);
 }
 
-bool Canvas::isCovered(QPoint point) const
+QImage Canvas::snapshot()
 {
-    return std::any_of(coveringControls_.begin(), coveringControls_.end(),
-                       [point](const QWidget* control) { return coveredBy(*control).contains(point); });
+    followClientSize();
+    QImage image(size(), QImage::Format_RGB32);  // null when the memory cannot be had
+    if (image.isNull())
+        return image;
+    const Argb shownBehind = opaque(background());
+    for (int y = 0; y < image.height(); ++y)
+        picture_.copyRow(y, shownBehind, reinterpret_cast<Argb*>(image.scanLine(y)));
+    return image;
 }
 
-// Worked out in 64 bits: the rectangle may reach past the 32-bit coordinates.
-QRect Canvas::clientPart(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) const
+std::optional<QString> Canvas::coordinatesAt(QPoint point) const
 {
-    const auto [x, columns] = clampedSpan(left, std::int64_t{left} + width, this->width());
-    const auto [y, rows] = clampedSpan(top, std::int64_t{top} + height, this->height());
-    return QRect(x, y, columns, rows);
+    const std::int32_t unit = core_.unitLength();
+    if (unit == 0 || !rect().contains(point) || picture_.isCovered(point.x(), point.y()))
+        return std::nullopt;
+    const double x = (point.x() - width() / 2.0) / unit;
+    const double y = (height() / 2.0 - point.y()) / unit;
+    return QStringLiteral("x = %1, y = %2")
+        .arg(QString::number(x, 'g', kTooltipDigits), QString::number(y, 'g', kTooltipDigits));
 }
 
-QRgb Canvas::resolved(Color color) const
+bool Canvas::event(QEvent* event)
 {
-    switch (color) {
-    case Color::Red:
-        return kRed;
-    case Color::Yellow:
-        return kYellow;
-    case Color::Navy:
-        return kNavy;
-    case Color::BtnFace:
-        return palette().color(QPalette::Button).rgb();
-    }
-    return kNeverDrawn;
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const std::optional<QString> text = coordinatesAt(help->pos()))
+        // Shown while the pointer stays on this pixel.
+        QToolTip::showText(help->globalPos(), *text, this, QRect(help->pos(), QSize(1, 1)));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void Canvas::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        picture_.setButtonFace(background());
+    QWidget::changeEvent(event);
 }
 
 // A plot sets hundreds of pixels one by one, the axes thousands: one update
@@ -101,6 +113,8 @@ QRgb Canvas::resolved(Color color) const
 // keeps that fast.
 void Canvas::markDrawn(const QRect& area)
 {
+    if (area.isEmpty())
+        return;
     if (drawnSinceUpdate_.isNull())
         QMetaObject::invokeMethod(this, &Canvas::updateDrawnArea, Qt::QueuedConnection);
     drawnSinceUpdate_ |= area;
@@ -114,35 +128,16 @@ void Canvas::updateDrawnArea()
     drawnSinceUpdate_ = QRect();
 }
 
-// The picture only grows, so a pixel drawn before the window shrank is back
-// when it grows again.
-void Canvas::growPictureTo(QSize size)
-{
-    const QSize grown = picture_.size().expandedTo(size);
-    if (grown == picture_.size())
-        return;
-    QImage larger(grown, QImage::Format_ARGB32_Premultiplied);
-    larger.fill(kNeverDrawn);
-    {
-        QPainter painter(&larger);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, picture_);
-    }
-    picture_ = std::move(larger);
-}
-
-void Canvas::resizeEvent(QResizeEvent* event)
-{
-    growPictureTo(event->size());
-    QWidget::resizeEvent(event);
-}
-
 void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, palette().button());
-    painter.drawImage(area.topLeft(), picture_, area);
+    painter.setClipRect(area);
+    picture_.forEachTileIn({area.x(), area.y(), area.width(), area.height()},
+                           [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
+                               painter.drawImage(QPoint(left, top), tileImage(pixels));
+                           });
 }
 
 }  // namespace kurvix

@@ -21,7 +21,4 @@ QRegion shownPart(TForm1& window, const QRect& area)
     return shown;
 }
 
-// The canvas is not const: only its accessor is.
-QImage& pictureOf(TForm1& window) { return const_cast<QImage&>(window.canvas().picture()); }
-
 }  // namespace kurvix::bench

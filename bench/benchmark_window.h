@@ -17,8 +17,4 @@ std::unique_ptr<TForm1> openWindow();
 // so the direct fills can be checked against what the canvas draws.
 QRegion shownPart(TForm1& window, const QRect& area);
 
-// The canvas's picture, for writing into directly. It is the very image the
-// canvas draws into, so a direct fill and the canvas write the same memory.
-QImage& pictureOf(TForm1& window);
-
 }  // namespace kurvix::bench

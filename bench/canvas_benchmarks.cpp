@@ -1,6 +1,7 @@
-// Blanking and the axes through the window's canvas, against writing the same
-// pixels straight into the same picture.
+// Blanking and the axes through the window's canvas and its picture, against
+// writing the same pixels straight into a plain image of the client area.
 
+#include <QImage>
 #include <QRegion>
 #include <algorithm>
 #include <functional>
@@ -14,26 +15,37 @@ namespace kurvix::bench {
 
 namespace {
 
-constexpr double kBlankingGoal = 3.0;
+constexpr double kBlankingGoal = 1.5;
 constexpr std::int32_t kUnitLength = 20;
 
 using Draw = std::function<void()>;
 
-// Whether `command` through the canvas and `direct` leave the same picture.
-bool drawAlike(QImage& picture, const Draw& command, const Draw& direct)
+// A plain image of the client area, transparent where nothing is drawn, as
+// the picture's never-drawn pixels are.
+QImage plainImageOf(TForm1& window)
 {
-    picture.fill(0);
-    command();
-    const QImage drawn = picture.copy();
-    picture.fill(0);
-    direct();
-    return picture == drawn;
+    QImage image(window.canvas().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    return image;
 }
 
-void timeAgainstCommand(benchmark::State& state, TForm1& window, const char* menuItem, const Draw& direct)
+// Whether the picture and the image hold the same pixels.
+bool samePixels(const Picture& picture, const QImage& image)
 {
-    const Draw command = [&] { window.core().invokeClick(menuItem); };
-    if (!drawAlike(pictureOf(window), command, direct)) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (picture.pixel(x, y) != image.pixel(x, y))
+                return false;
+    return true;
+}
+
+// Times `direct` once it is seen to draw what the command draws on a fresh window.
+void timeAgainstCommand(benchmark::State& state, const char* menuItem, QImage& image, const Draw& direct)
+{
+    const std::unique_ptr<TForm1> fresh = openWindow();
+    fresh->core().invokeClick(menuItem);
+    direct();
+    if (!samePixels(fresh->canvas().picture(), image)) {
         state.SkipWithError("the direct drawing differs from the command's");
         return;
     }
@@ -44,20 +56,19 @@ void timeAgainstCommand(benchmark::State& state, TForm1& window, const char* men
 }
 
 // Fills rectangle by rectangle, row by row, as fast as an image is filled.
-Draw directFill(TForm1& window, const QRegion& region, Color color)
+Draw directFill(QImage& image, const QRegion& region, QRgb value)
 {
-    const QRgb value = window.canvas().resolved(color);
-    return [&picture = pictureOf(window), region, value] {
+    return [&image, region, value] {
         for (const QRect& rect : region)
             for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
                 std::fill(line + rect.left(), line + rect.right() + 1, value);
             }
     };
 }
 
 // Sets each pixel of `pixels` that the canvas shows, one by one in their order.
-Draw directPixels(TForm1& window, const std::vector<testing::Pixel>& pixels)
+Draw directPixels(TForm1& window, QImage& image, const std::vector<testing::Pixel>& pixels)
 {
     struct Point {
         int x;
@@ -68,10 +79,10 @@ Draw directPixels(TForm1& window, const std::vector<testing::Pixel>& pixels)
     const QRegion shown = shownPart(window, window.canvas().rect());
     for (const testing::Pixel& pixel : pixels)
         if (shown.contains(QPoint(pixel.x, pixel.y)))
-            points.push_back({pixel.x, pixel.y, window.canvas().resolved(pixel.color)});
-    return [&picture = pictureOf(window), points] {
+            points.push_back({pixel.x, pixel.y, window.canvas().picture().resolved(pixel.color)});
+    return [&image, points] {
         for (const Point& point : points)
-            reinterpret_cast<QRgb*>(picture.scanLine(point.y))[point.x] = point.value;
+            reinterpret_cast<QRgb*>(image.scanLine(point.y))[point.x] = point.value;
     };
 }
 
@@ -100,15 +111,18 @@ void commandThroughCanvas(benchmark::State& state, const char* menuItem)
 void blankingDirectly(benchmark::State& state)
 {
     const std::unique_ptr<TForm1> window = openWindow();
+    QImage image = plainImageOf(*window);
     const QRect blanked = boundsOf(pixelsOf(blankCanvas, *window));
-    timeAgainstCommand(state, *window, "N5", directFill(*window, shownPart(*window, blanked), Color::BtnFace));
+    const QRgb face = window->canvas().picture().resolved(Color::BtnFace);
+    timeAgainstCommand(state, "N5", image, directFill(image, shownPart(*window, blanked), face));
 }
 
 void axesDirectly(benchmark::State& state)
 {
     const std::unique_ptr<TForm1> window = openWindow();
+    QImage image = plainImageOf(*window);
     const auto axes = pixelsOf([](Surface& surface) { drawAxes(surface, kUnitLength); }, *window);
-    timeAgainstCommand(state, *window, "N3", directPixels(*window, axes));
+    timeAgainstCommand(state, "N3", image, directPixels(*window, image, axes));
 }
 
 }  // namespace

@@ -8,30 +8,34 @@
 #include <string_view>
 
 #include "app/form_core.h"
+#include "input/control_layout.h"
+#include "plot/picture.h"
 #include "tools/event_writer.h"
+#include "tools/png_file.h"
 
 namespace kurvix {
 
 namespace {
 
-// Records every pixel as asked, before any clipping.
+// Records every pixel as asked, before any clipping, and keeps the picture
+// the window would show.
 class TraceSurface : public Surface {
 public:
-    explicit TraceSurface(EventWriter& events) : events_(events) {}
+    explicit TraceSurface(EventWriter& events) : events_(events) { picture_.setClientSize(kStartingClientSize); }
 
-    std::int32_t clientWidth() const override { return width_; }
-    std::int32_t clientHeight() const override { return height_; }
-    void resize(std::int32_t width, std::int32_t height)
+    Picture& picture() { return picture_; }
+    std::int32_t clientWidth() const override { return picture_.clientWidth(); }
+    std::int32_t clientHeight() const override { return picture_.clientHeight(); }
+    void resize(std::int32_t width, std::int32_t height) { picture_.setClientSize({width, height}); }
+    void setPixel(std::int32_t x, std::int32_t y, Color color) override
     {
-        width_ = width;
-        height_ = height;
+        events_.pixel(x, y, color);
+        picture_.setPixel(x, y, color);
     }
-    void setPixel(std::int32_t x, std::int32_t y, Color color) override { events_.pixel(x, y, color); }
 
 private:
     EventWriter& events_;
-    std::int32_t width_ = 633;
-    std::int32_t height_ = 640;
+    Picture picture_;
 };
 
 class TraceHost : public FormHost {
@@ -59,6 +63,11 @@ struct BadLine {
     std::string reason;
 };
 
+struct UnwritableFile {
+    std::string path;
+    std::string reason;
+};
+
 std::int32_t parseSize(std::string_view text)
 {
     std::int32_t value = -1;
@@ -73,6 +82,7 @@ public:
     explicit Session(EventWriter& events) : events_(events), host_(events), form_(host_)
     {
         form_.FormShow();
+        coverWithControls(host_.surface().picture(), form_.panel());
     }
 
     bool closed() const { return host_.closed(); }
@@ -88,6 +98,8 @@ public:
             click(rest);
         else if (action == "set")
             setText(rest);
+        else if (action == "save" && !rest.empty())
+            save(std::string(rest));
         else if (action == "state" && rest.empty() && blank == std::string_view::npos)
             printState();
         else
@@ -122,6 +134,13 @@ private:
                     *id != ControlId::Edit4))
             throw BadLine{"no field named '" + std::string(name) + "'"};
         form_.panel().setText(*id, text);
+    }
+
+    void save(const std::string& path)
+    {
+        if (std::optional<std::string> failure =
+                savePng(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), path))
+            throw UnwritableFile{path, std::move(*failure)};
     }
 
     void printState()
@@ -162,6 +181,12 @@ int runScenario(std::istream& script, std::ostream& events, std::ostream& diagno
             events.flush();
             diagnostics << "kurvix-trace: line " << number << ": " << bad.reason << '\n';
             return 2;
+        } catch (const UnwritableFile& file) {
+            writer.flush();
+            events.flush();
+            diagnostics << "kurvix-trace: line " << number << ": cannot write " << file.path << ": " << file.reason
+                        << '\n';
+            return 3;
         }
     }
     return 0;

@@ -6,8 +6,8 @@ namespace kurvix {
 
 // Plays a scripted session (one action a line) against the window's core and
 // writes every event to `events`. Returns the process exit status: 0 at the end
-// of the script or when the window closes, 2 at the first bad line, which is
-// reported on `diagnostics`.
+// of the script or when the window closes, 2 at the first bad line and 3 at the
+// first picture that cannot be saved, both reported on `diagnostics`.
 int runScenario(std::istream& script, std::ostream& events, std::ostream& diagnostics);
 
 }  // namespace kurvix

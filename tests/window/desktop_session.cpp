@@ -273,6 +273,22 @@ bool DesktopSession::chooseMenuItem(std::string_view name)
 
 void DesktopSession::clickClient(QPoint clientPoint) { clickScreen(clientArea_.topLeft() + clientPoint); }
 
+bool DesktopSession::chooseContextMenuItem(QPoint clientPoint, int index)
+{
+    const QSet<QString> known = visibleWindowsOfProgram();
+    const QPoint onScreen = clientArea_.topLeft() + clientPoint;
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onScreen.x()),
+                                    QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("3")});
+    const QString popup = waitForNewPopup(known);
+    if (popup.isEmpty())
+        return false;
+    const std::optional<QPoint> spot = menuItemSpot(windowGeometry(popup).adjusted(3, 3, -3, -3), false, index);
+    if (!spot)
+        return false;
+    clickScreen(*spot);
+    return true;
+}
+
 void DesktopSession::clickScreen(QPoint onScreen)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onScreen.x()),

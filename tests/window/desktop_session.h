@@ -41,6 +41,9 @@ public:
     // is left open.
     bool chooseMenuItem(std::string_view name);
     void clickClient(QPoint clientPoint);
+    // Right-clicks the client point and clicks the item at `index` of the
+    // context menu that opens.
+    bool chooseContextMenuItem(QPoint clientPoint, int index);
     void typeText(const QString& text);
     // Presses and releases a key (an xdotool key name such as "Return") in
     // the window that has the keyboard focus.

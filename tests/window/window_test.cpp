@@ -144,7 +144,7 @@ private:
     QRgb background() const { return form_->canvas().palette().color(QPalette::Button).rgb(); }
     int redDotsInPicture() const
     {
-        const QImage& picture = form_->canvas().picture();
+        const QImage picture = form_->canvas().snapshot();
         int count = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
@@ -487,7 +487,8 @@ private slots:
             press(ControlId::Button2);
         form_->surface().setPixel(point.x(), point.y(), Color::Red);
         QCOMPARE(redDotsInPicture(), drawn ? 1 : 0);
-        QCOMPARE(form_->canvas().picture().size(), QSize(633, 640));
+        // Storage only where something was drawn.
+        QCOMPARE(form_->canvas().picture().tileCount(), drawn ? std::size_t(1) : std::size_t(0));
         // Dropped, not hidden: uncovering the spot shows the background.
         press(panelShown ? ControlId::Button2 : ControlId::Button3);
         if (form_->canvas().rect().contains(point) && !form_->canvas().childAt(point))
@@ -530,13 +531,13 @@ private slots:
         Surface& surface = form_->surface();
         surface.Surface::fillRect(pixelByPixel.x(), pixelByPixel.y(), pixelByPixel.width(),
                                   pixelByPixel.height(), Color::Yellow);
-        QImage expected = form_->canvas().picture();
+        QImage expected = form_->canvas().snapshot();
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x)
                 if (expected.pixel(x, y) == kYellow)
                     expected.setPixel(x, y, kRed);
         surface.fillRect(origin.x(), origin.y(), extent.width(), extent.height(), Color::Red);
-        QCOMPARE(form_->canvas().picture(), expected);
+        QCOMPARE(form_->canvas().snapshot(), expected);
     }
 
     void blankingFollowsThePanel()

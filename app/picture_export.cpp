@@ -1,0 +1,106 @@
+#include "app/picture_export.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <string>
+
+#include "app/canvas.h"
+#include "plot/command_error.h"
+
+namespace kurvix {
+
+namespace {
+
+// Why the canvas gave no image.
+std::string noSnapshotReason(const Canvas& canvas)
+{
+    return canvas.size().isEmpty() ? "the client area is empty" : "Out of memory";
+}
+
+QString askForFile(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("保存图片"), suggested,
+                                        QStringLiteral("PNG 图片 (*.png)"));
+}
+
+QAction* makeAction(const QString& text, const QKeySequence& shortcut, QWidget& owner)
+{
+    auto* action = new QAction(text, &owner);
+    action->setShortcut(shortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    // Reaches the whole window, whichever control has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    owner.addAction(action);
+    return action;
+}
+
+}  // namespace
+
+PictureExport::PictureExport(Canvas& canvas, ErrorShower showError)
+    : QObject(&canvas),
+      canvas_(canvas),
+      showError_(std::move(showError)),
+      chooseFile_(askForFile),
+      copy_(makeAction(QStringLiteral("复制图片"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), canvas)),
+      save_(makeAction(QStringLiteral("保存图片…"), QKeySequence(Qt::CTRL | Qt::Key_S), canvas))
+{
+    copy_->setObjectName(QStringLiteral("copyPicture"));
+    save_->setObjectName(QStringLiteral("savePicture"));
+    canvas.setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy_, &QAction::triggered, this, &PictureExport::copyToClipboard);
+    connect(save_, &QAction::triggered, this, &PictureExport::saveAs);
+}
+
+QString PictureExport::suggestedPath()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QDir folder(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
+    return folder.filePath(QStringLiteral("kurvix.png"));
+}
+
+void PictureExport::copyToClipboard()
+{
+    const QImage image = canvas_.snapshot();
+    if (image.isNull()) {
+        showError_(QString::fromStdString(errorBoxText(noSnapshotReason(canvas_))));
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void PictureExport::saveAs()
+{
+    const QString path = chooseFile_(canvas_.window(), suggestedPath());
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+// Written to a temporary file that replaces the target only once complete.
+bool PictureExport::saveTo(const QString& path)
+{
+    const auto fail = [&](const QString& reason) {
+        showError_(QStringLiteral("无法保存图片 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    };
+    const QImage image = canvas_.snapshot();
+    if (image.isNull())
+        return fail(QString::fromStdString(noSnapshotReason(canvas_)));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return fail(file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString());
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+}  // namespace kurvix

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "plot/pixel_rect.h"
+#include "plot/surface.h"
+
+namespace kurvix {
+
+// A pixel as the picture keeps it, 0xAARRGGBB: fully opaque once drawn, 0
+// where nothing was ever drawn.
+using Argb = std::uint32_t;
+inline constexpr Argb kNeverDrawn = 0;
+constexpr Argb opaque(std::uint32_t rgb) { return 0xFF000000U | (rgb & 0xFFFFFFU); }
+
+// The button face of the window's default palette (Qt's Fusion style, as the
+// window runs on Debian): what a host without a palette blanks with.
+inline constexpr std::uint32_t kDefaultButtonFaceRgb = 0xEFEFEF;
+
+// Where the picture's tiles come from, so that a test can make an allocation
+// fail without exhausting the machine.
+class TileAllocator {
+public:
+    virtual ~TileAllocator() = default;
+    // `count` pixels, each kNeverDrawn. Throws std::bad_alloc when memory runs short.
+    virtual std::unique_ptr<Argb[]> allocate(std::size_t count);
+};
+
+// What has been drawn on the client area, kept across repaints and resizes.
+// Only the tiles written to exist, so the memory follows the area drawn on,
+// not the largest size the client area ever had; a pixel drawn before the
+// area shrank is back when it grows again. Pixels outside the client area or
+// under a covering control that is shown are dropped, and every colour is
+// resolved when its pixel is set.
+//
+// A tile that cannot be allocated ends the command with CommandError("Out of
+// memory"); the pixels set before stay.
+class Picture final : public Surface {
+public:
+    // 32 x 32 pixels of 4 bytes: one page a tile, and few tiles for sparse
+    // drawings such as the axes' ticks on a very large client area.
+    static constexpr std::int32_t kTileSide = 32;
+
+    explicit Picture(TileAllocator& allocator = defaultAllocator());
+
+    void setClientSize(PixelSize size) { client_ = size; }
+    // A control lying on the client area: pixels under `area` are dropped
+    // while `shown()` says it is visible.
+    void addCover(PixelRect area, std::function<bool()> shown);
+    // The current RGB of the system's button-face colour, from the host.
+    void setButtonFace(std::uint32_t rgb) { buttonFace_ = opaque(rgb); }
+
+    Argb resolved(Color color) const;
+    // Whether a pixel set now at (x, y) would be kept.
+    bool shows(std::int32_t x, std::int32_t y) const;
+    bool isCovered(std::int32_t x, std::int32_t y) const;
+    // The pixel kept at (x, y), kNeverDrawn where none was set.
+    Argb pixel(std::int32_t x, std::int32_t y) const;
+
+    // Row `y` of the client area as the user sees it without the controls:
+    // drawn pixels in their colour, `background` elsewhere; clientWidth()
+    // pixels into `out`.
+    void copyRow(std::int32_t y, Argb background, Argb* out) const;
+
+    using TileVisitor = std::function<void(std::int32_t left, std::int32_t top, const Argb* pixels)>;
+    // Calls `visit` for each tile that exists and meets `area`, with its
+    // pixels row by row, kTileSide rows of kTileSide.
+    void forEachTileIn(PixelRect area, const TileVisitor& visit) const;
+    std::size_t tileCount() const { return tiles_.size(); }
+
+    std::int32_t clientWidth() const override { return client_.width; }
+    std::int32_t clientHeight() const override { return client_.height; }
+    void setPixel(std::int32_t x, std::int32_t y, Color color) override;
+    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                  Color color) override;
+
+    static TileAllocator& defaultAllocator();
+
+private:
+    struct Cover {
+        PixelRect area;
+        std::function<bool()> shown;
+    };
+
+    std::vector<PixelRect> shownParts(PixelRect area) const;
+    void fillShown(PixelRect area, Argb value);
+    const Argb* tileAt(std::int32_t column, std::int32_t row) const;
+    Argb* tileForWriting(std::int32_t column, std::int32_t row);
+
+    TileAllocator& allocator_;
+    PixelSize client_;
+    Argb buttonFace_ = opaque(kDefaultButtonFaceRgb);
+    std::vector<Cover> covers_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Argb[]>> tiles_;
+    std::uint64_t lastKey_ = UINT64_MAX;  // the tile written last, looked up again most often
+    Argb* lastTile_ = nullptr;
+};
+
+}  // namespace kurvix
