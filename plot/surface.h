@@ -12,6 +12,10 @@ enum class Color { Red, Yellow, Navy, BtnFace };
 // The name the scenario runner prints for a colour.
 std::string_view colorName(Color color);
 
+// One past the last of `count` coordinates from `first`, held at the end of the
+// 32-bit coordinates: where a fill's column or row loop stops.
+std::int64_t endOfSpan(std::int32_t first, std::int32_t count);
+
 // The client area of the main window, written pixel by pixel. Coordinates are
 // signed 32-bit with the origin at the top-left corner. Whatever cannot be
 // shown (outside the area, under a visible control) is the implementation's to

@@ -32,6 +32,19 @@ public:
         events_.pixel(x, y, color);
         picture_.setPixel(x, y, color);
     }
+    // Every pixel is printed as asked, in the order a fill sets them; the
+    // picture takes each column at once, which keeps blanking's 641,601
+    // pixels quick.
+    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                  Color color) override
+    {
+        for (std::int64_t x = left; x < endOfSpan(left, width); ++x) {
+            const auto column = static_cast<std::int32_t>(x);
+            for (std::int64_t y = top; y < endOfSpan(top, height); ++y)
+                events_.pixel(column, static_cast<std::int32_t>(y), color);
+            picture_.fillRect(column, top, 1, height, color);
+        }
+    }
 
 private:
     EventWriter& events_;
