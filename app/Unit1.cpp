@@ -1,6 +1,8 @@
 #include "app/Unit1.h"
 
+#include <QApplication>
 #include <QBackingStore>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -96,7 +98,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       core_(*this),
       boxes_(std::move(boxes)),
       sleeper_(std::move(sleeper)),
-      canvas_(new Canvas(this))
+      canvas_(new Canvas(this)),
+      windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
@@ -204,21 +207,60 @@ void TForm1::showEvent(QShowEvent* event)
     core_.FormShow();
 }
 
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        abandonCommand();
+}
+
+void TForm1::abandonCommand()
+{
+    closing_ = true;
+    sleeper_->wake();
+    closeModalWindows();
+}
+
+void TForm1::closeModalWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isModal() && window->isVisible())
+            window->close();
+}
+
+// The window is gone, so it is neither closed nor hidden: whatever runs is
+// abandoned and the program ends.
+void TForm1::endAfterDestroyed()
+{
+    abandonCommand();
+    QCoreApplication::exit(0);
+}
+
+void TForm1::throwIfClosing() const
+{
+    if (closing_)
+        throw CommandAbandoned();
+}
+
 void TForm1::showMessage(std::string_view text)
 {
+    throwIfClosing();
     const std::unique_ptr<QMessageBox> box = makeInformationBox(fromUtf8(text), font());
     boxes_->present(*box);
+    throwIfClosing();
 }
 
 void TForm1::showError(std::string_view text)
 {
+    if (closing_)
+        return;
     const std::unique_ptr<QMessageBox> box = makeErrorBox(fromUtf8(text), font());
     boxes_->present(*box);
 }
 
 // Everything drawn or shown so far goes to the screen first, and only then
-// the thread sleeps without handling any event, so the window neither
-// repaints nor answers. Controls just made visible ask for their first paint
+// the sleep begins, during which the window repaints and can be closed but
+// acts on no input. Controls just made visible ask for their first paint
 // through posted events, which are delivered now, and input is not among
 // them. What is due is then painted, and the whole window is handed to the
 // window system again: a box that has just closed leaves its image over the
@@ -227,6 +269,7 @@ void TForm1::showError(std::string_view text)
 // put the pixels on screen.
 void TForm1::pause(int milliseconds)
 {
+    throwIfClosing();
     canvas_->updateDrawnArea();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     repaint();
@@ -235,6 +278,7 @@ void TForm1::pause(int milliseconds)
     waitForWindowSystem();
     if (milliseconds > 0)
         sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
+    throwIfClosing();
 }
 
 void TForm1::closeWindow() { close(); }

@@ -8,6 +8,7 @@
 #include "app/form_core.h"
 #include "app/message_boxes.h"
 #include "app/sleeper.h"
+#include "app/window_watch.h"
 
 class QLineEdit;
 
@@ -20,7 +21,7 @@ namespace kurvix {
 class TForm1 final : public QMainWindow, public FormHost {
 public:
     explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
-                    std::unique_ptr<Sleeper> sleeper = std::make_unique<ThreadSleeper>(),
+                    std::unique_ptr<Sleeper> sleeper = std::make_unique<EventLoopSleeper>(),
                     QWidget* parent = nullptr);
 
     FormCore& core() { return core_; }
@@ -36,6 +37,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing ends the command under way, if any, at its next box or pause,
+    // and closes the boxes that block the window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
@@ -44,6 +48,10 @@ private:
     void connectEdit(ControlId id, QLineEdit& edit);
     void mirror(ControlId id);
     void sizeClientArea();
+    void throwIfClosing() const;
+    void abandonCommand();
+    void closeModalWindows();
+    void endAfterDestroyed();
 
     FormCore core_;
     std::unique_ptr<BoxPresenter> boxes_;
@@ -51,6 +59,8 @@ private:
     Canvas* canvas_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
+    bool closing_ = false;
+    WindowWatch windowWatch_;
 };
 
 }  // namespace kurvix

@@ -1,7 +1,8 @@
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
-// uncovered, and last the window resized; and the guided tour played from its
-// menu item to its end, its boxes closed with Enter.
+// uncovered, and last the window resized; the guided tour played from its
+// menu item to its end, its boxes closed with Enter; and the program ended
+// from outside in the middle of the tour.
 
 #include <QtTest>
 #include <functional>
@@ -10,6 +11,17 @@
 #include "guided_tour_expectations.h"
 #include "tour_pictures.h"
 #include "typical_parabola.h"
+
+namespace kurvix::testing {
+
+// Where the tour is when the window is closed or destroyed.
+enum class TourMoment { NotStarted, InABox, InAPause };
+enum class Ending { CloseRequest, Destroyed };
+
+}  // namespace kurvix::testing
+
+Q_DECLARE_METATYPE(kurvix::testing::TourMoment)
+Q_DECLARE_METATYPE(kurvix::testing::Ending)
 
 namespace kurvix::testing {
 
@@ -69,6 +81,9 @@ QByteArray failureWithScreenshot(const DesktopSession& session, const QString& w
     session.screen().save(file);
     return (what + QStringLiteral("; the screen is in ") + file).toLocal8Bit();
 }
+
+// A program that has to end ends within this time.
+constexpr int kEndingDeadline = 500;
 
 }  // namespace
 
@@ -152,7 +167,57 @@ private slots:
         QCOMPARE(session.newDialogs(seen), QSet<QString>());
     }
 
+    void endingFromOutsideStopsEverything_data()
+    {
+        QTest::addColumn<TourMoment>("moment");
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("close request during a box") << TourMoment::InABox << Ending::CloseRequest;
+        QTest::newRow("close request during a pause") << TourMoment::InAPause << Ending::CloseRequest;
+        QTest::newRow("destroyed while idle") << TourMoment::NotStarted << Ending::Destroyed;
+        QTest::newRow("destroyed during a box") << TourMoment::InABox << Ending::Destroyed;
+        QTest::newRow("destroyed during a pause") << TourMoment::InAPause << Ending::Destroyed;
+    }
+    void endingFromOutsideStopsEverything()
+    {
+        QFETCH(TourMoment, moment);
+        QFETCH(Ending, ending);
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        if (moment != TourMoment::NotStarted) {
+            QSet<QString> seen = session.visibleWindowsOfProgram();
+            QVERIFY(session.chooseMenuItem("N20"));
+            // The first box, then the axes' box; closing the latter starts a pause.
+            for (int box = 0; box < (moment == TourMoment::InABox ? 1 : 3); ++box)
+                closeNextBox(session, seen);
+            if (moment == TourMoment::InABox)
+                QVERIFY(!session.waitForNewDialog(seen).isEmpty());
+            else
+                showsDuringThePause(session, seen, kPicturesAtThePauses.at(0));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (ending == Ending::CloseRequest)
+            session.requestClose();
+        else
+            session.destroyMainWindow();
+        const std::optional<int> status = session.exitStatusWithin(kEndingDeadline);
+        if (!status)
+            QFAIL(failureWithScreenshot(session, QStringLiteral("still running after %1 ms").arg(kEndingDeadline)));
+        QCOMPARE(*status, 0);
+    }
+
 private:
+    void closeNextBox(DesktopSession& session, QSet<QString>& seen)
+    {
+        const QString box = session.waitForNewDialog(seen);
+        QVERIFY(!box.isEmpty());
+        seen.insert(box);
+        QVERIFY(waitFor([&] { return session.focusedWindow() == box; }));
+        session.pressKey(QStringLiteral("Return"));
+        QVERIFY(waitFor([&] { return !session.visibleWindowsOfProgram().contains(box); }));
+    }
+
     // The screen is watched until it shows the picture, and nothing of another
     // window over the canvas, or until the next box opens.
     void showsDuringThePause(const DesktopSession& session, const QSet<QString>& seen, const TourPicture& picture)

@@ -76,7 +76,7 @@ private:
 };
 
 // Notes every pause in `shows` and, if asked, calls `whilePaused` instead of
-// sleeping.
+// sleeping; otherwise it sleeps as the program does.
 class RecordingSleeper final : public Sleeper {
 public:
     RecordingSleeper(std::vector<std::string>& shows, std::function<void()>& whilePaused)
@@ -90,12 +90,14 @@ public:
         if (whilePaused_)
             whilePaused_();
         else
-            ThreadSleeper().sleepFor(duration);
+            sleeper_.sleepFor(duration);
     }
+    void wake() override { sleeper_.wake(); }
 
 private:
     std::vector<std::string>& shows_;
     std::function<void()>& whilePaused_;
+    EventLoopSleeper sleeper_;
 };
 
 QString helpTextAsShown()
@@ -577,7 +579,9 @@ private slots:
         QCOMPARE(shownAt(850, 750), kNavy);
     }
 
-    void pauseShowsTheDrawingThenBlocksWithoutEvents()
+    // The pause paints and handles the window system's events, but what the
+    // user types meanwhile does nothing.
+    void pauseShowsTheDrawingAndIgnoresInput()
     {
         QRect painted;
         struct PaintSpy : QObject {
@@ -592,8 +596,14 @@ private slots:
         spy.painted = &painted;
         QCoreApplication::processEvents();
         form_->canvas().installEventFilter(&spy);
-        bool eventHandled = false;
-        QTimer::singleShot(0, form_.get(), [&eventHandled] { eventHandled = true; });
+        QLineEdit* edit = control<QLineEdit>(ControlId::Edit1);
+        edit->setFocus();
+        bool timerHandled = false;
+        QTimer::singleShot(0, form_.get(), [&] {
+            timerHandled = true;
+            QTest::keyClicks(edit, QStringLiteral("12"));
+            form_->canvas().update();
+        });
 
         form_->surface().setPixel(100, 100, Color::Red);
         QElapsedTimer clock;
@@ -601,8 +611,42 @@ private slots:
         form_->pause(50);
         QVERIFY(clock.elapsed() >= 50);
         QVERIFY(painted.contains(QPoint(100, 100)));
-        QVERIFY(!eventHandled);
+        QVERIFY(timerHandled);
+        QCOMPARE(edit->text(), QString());
         form_->canvas().removeEventFilter(&spy);
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        QCOMPARE(edit->text(), QStringLiteral("3"));
+    }
+
+    // Closing the window in a box or a pause of the tour ends the tour there,
+    // without an error box, and at once.
+    void closingEndsTheTourWhereItIs_data()
+    {
+        QTest::addColumn<bool>("inABox");
+        QTest::addColumn<int>("showsBefore");  // what the tour shows up to the close
+        QTest::newRow("in the first box") << true << 1;
+        QTest::newRow("in the first pause") << false << 4;
+    }
+    void closingEndsTheTourWhereItIs()
+    {
+        QFETCH(bool, inABox);
+        QFETCH(int, showsBefore);
+        const auto closeSoon = [this] { QTimer::singleShot(10, form_.get(), [this] { form_->close(); }); };
+        bool boxClosed = false;
+        if (inABox)
+            whileBoxOpen_ = [&](QMessageBox& box) {
+                QObject::connect(&box, &QDialog::finished, [&] { boxClosed = true; });
+                closeSoon();
+            };
+        else
+            QTimer::singleShot(0, form_.get(), closeSoon);
+        QElapsedTimer clock;
+        clock.start();
+        trigger("N20");
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(shows_, std::vector<std::string>(kTourShows.begin(), kTourShows.begin() + showsBefore));
+        QCOMPARE(boxClosed, inABox);
+        QVERIFY(!form_->isVisible());
     }
 
     void tourShowsEachDrawingDuringItsPause()
