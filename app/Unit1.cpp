@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <chrono>
 
+#include "app/keyboard_access.h"
 #include "app/window_system.h"
 
 namespace kurvix {
@@ -108,6 +109,7 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
     buildMenu();
     buildControls();
     orderTabs();
+    giveMenuBarToKeyboard(*this);
     core_.panel().setChangeListener([this](ControlId id) { mirror(id); });
     sizeClientArea();
     move(kStartingPosition);
@@ -149,8 +151,10 @@ void TForm1::buildControls()
         controls_[static_cast<std::size_t>(id)] = widget;
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             connectEdit(id, *edit);
-        if (auto* button = qobject_cast<QPushButton*>(widget))
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
+            clickOnEnter(*button);
+        }
         mirror(id);
     }
     canvas_->addCoveringControl(control(ControlId::Panel1));
@@ -164,11 +168,13 @@ void TForm1::orderTabs()
 }
 
 // Only the user's typing goes back into the panel; texts the commands set
-// arrive through mirror().
+// arrive through mirror(). Enter in a field presses "ok".
 void TForm1::connectEdit(ControlId id, QLineEdit& edit)
 {
     connect(&edit, &QLineEdit::textEdited, this,
             [this, id](const QString& text) { core_.panel().setText(id, text.toStdString()); });
+    connect(&edit, &QLineEdit::returnPressed, this,
+            [this] { static_cast<QPushButton&>(control(ControlId::Button1)).click(); });
 }
 
 void TForm1::mirror(ControlId id)
@@ -184,7 +190,25 @@ void TForm1::mirror(ControlId id)
     } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
         button->setText(text);
     }
-    widget.setVisible(core_.panel().visible(id));
+    if (id == ControlId::Panel1)
+        showPanel(core_.panel().visible(id));
+    else
+        widget.setVisible(core_.panel().visible(id));
+}
+
+// The show button lies under the shown panel, where the keyboard must not
+// reach it. The hide and show buttons lie at one spot, so the focus passes
+// from the one that was pressed to the other.
+void TForm1::showPanel(bool shown)
+{
+    QWidget* const focus = QApplication::focusWidget();
+    QWidget* const hideButton = controls_[static_cast<std::size_t>(ControlId::Button2)];
+    QWidget& showButton = control(ControlId::Button3);
+    const bool onToggle = focus && (focus == hideButton || focus == &showButton);
+    showButton.setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
+    control(ControlId::Panel1).setVisible(shown);
+    if (onToggle)
+        (shown ? *hideButton : showButton).setFocus(Qt::OtherFocusReason);
 }
 
 // The menu bar's height depends on the font and the platform: lay the window

@@ -47,6 +47,7 @@ private:
     void orderTabs();
     void connectEdit(ControlId id, QLineEdit& edit);
     void mirror(ControlId id);
+    void showPanel(bool shown);
     void sizeClientArea();
     void throwIfClosing() const;
     void abandonCommand();
