@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <chrono>
+#include <limits>
 
 #include "app/keyboard_access.h"
 #include "app/window_system.h"
@@ -81,8 +82,11 @@ QWidget* createControl(ControlId id, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    if (isEdit(id))
-        return new QLineEdit(parent);
+    if (isEdit(id)) {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());  // rather than 32767, cutting pasted text
+        return edit;
+    }
     if (isButton(id))
         return new QPushButton(parent);
     auto* panel = new QFrame(parent);

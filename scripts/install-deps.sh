@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libqt6svg6 libxcb1-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev valgrind
 )

@@ -2,6 +2,7 @@
 // canvas that keeps the picture, and the boxes.
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/toolkit_translations.h"
 #include "guided_tour_expectations.h"
 #include "input/function_kind.h"
 #include "tour_pictures.h"
@@ -237,6 +239,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QVERIFY(installToolkitTranslations()); }
+
     void init()
     {
         boxes_.clear();
@@ -896,6 +900,52 @@ private slots:
         const char found = form_->decimalSeparator();
         QLocale::setDefault(saved);
         QCOMPARE(found, separator);
+    }
+
+    // The toolkit's own menus speak Chinese; the program's boxes keep their
+    // own "OK" (checked with the boxes).
+    void fieldMenuIsInChinese()
+    {
+        const std::unique_ptr<QMenu> menu(control<QLineEdit>(ControlId::Edit1)->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QCOMPARE(texts.size(), 7);
+        for (const QString& text : texts) {
+            const bool chinese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+            QVERIFY2(chinese, qPrintable(text));
+        }
+    }
+
+    // A pasted text far beyond the line edit's default limit of 32,767
+    // characters is read whole: 99,999 zeros and a 1 make a = 1, and a text
+    // that is not a number is named whole in the error box.
+    void longPastedTextIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("plots");
+        QTest::newRow("number") << QStringLiteral("0").repeated(99'999) + QLatin1Char('1') << true;
+        QTest::newRow("not a number") << QStringLiteral("x").repeated(100'000) << false;
+    }
+    void longPastedTextIsReadWhole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, plots);
+        trigger("N4");
+        type(ControlId::Edit2, QStringLiteral("0"));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(control(ControlId::Edit1), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), pasted);
+        QCOMPARE(form_->core().panel().text(ControlId::Edit1), pasted.toStdString());
+        press(ControlId::Button1);
+        if (plots) {
+            QVERIFY(boxes_.empty());
+            QCOMPARE(pictureAt(316 + 20, 320 - 20), kRed);  // a = 1: (1, 1)
+            return;
+        }
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(boxes_[0].text.remove(QChar(0x200B)), QStringLiteral("'%1' is not a valid floating point value.").arg(pasted));
     }
 
     void fontsHaveTheChineseGlyphs()
