@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -840,14 +842,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("long sentence") << QStringLiteral("一句很长的话，").repeated(60);
         QTest::newRow("one long word") << QStringLiteral("'%1' is not a valid floating point value.")
-                                              .arg(QStringLiteral("x").repeated(3000));
+                                              .arg(QStringLiteral("x").repeated(1000));
     }
     void boxIsCentredAndWrapsAtHalfTheScreen()
     {
         QFETCH(QString, text);
         QRect box;
         QRect label;
+        bool scrolled = true;
         whileBoxOpen_ = [&](QMessageBox& shown) {
+            scrolled = shown.findChild<QPlainTextEdit*>() != nullptr;
             box = shown.frameGeometry();
             label = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->geometry();
             shown.accept();
@@ -857,6 +861,48 @@ private slots:
         QVERIFY(qAbs(box.center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(box.center().y() - screen.center().y()) <= 1);
         QVERIFY2(label.width() <= screen.width() / 2, qPrintable(QString::number(label.width())));
+        QVERIFY(!scrolled);
+    }
+
+    // A text too tall for the screen: the box stays on the screen with its OK
+    // button, and the whole text is there to scroll through.
+    void tallTextScrollsInABoxOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one long word in an error")
+            << true << QStringLiteral("'%1' is not a valid floating point value.").arg(QStringLiteral("x").repeated(32'767));
+        QTest::newRow("many lines") << false << QStringLiteral("一行\n").repeated(2000);
+    }
+    void tallTextScrollsInABoxOnTheScreen()
+    {
+        QFETCH(bool, error);
+        QFETCH(QString, text);
+        QRect box;
+        QRect ok;
+        QString shown;
+        int scrollRange = 0;
+        bool answered = false;
+        whileBoxOpen_ = [&](QMessageBox& open) {
+            box = open.frameGeometry();
+            ok = QRect(open.buttons().at(0)->mapTo(&open, QPoint(0, 0)), open.buttons().at(0)->size());
+            const auto* viewer = open.findChild<QPlainTextEdit*>();
+            shown = viewer ? viewer->toPlainText() : QString();
+            scrollRange = viewer ? viewer->verticalScrollBar()->maximum() : 0;
+            QTimer::singleShot(2000, &open, &QMessageBox::close);  // no hang if Enter is ignored
+            QTest::keyClick(open.focusWidget() ? open.focusWidget() : &open, Qt::Key_Return);
+            answered = open.isHidden();
+        };
+        if (error)
+            form_->showError(text.toStdString());
+        else
+            form_->showMessage(text.toStdString());
+        const QRect screen = form_->screen()->availableGeometry();
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+        QVERIFY(QRect(QPoint(0, 0), box.size()).contains(ok));
+        QCOMPARE(shown, text);
+        QVERIFY(scrollRange > 0);
+        QVERIFY(answered);
     }
 
     void applicationTitleFromTheProgramFile_data()
