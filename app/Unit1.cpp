@@ -12,10 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <chrono>
 #include <limits>
 
 #include "app/keyboard_access.h"
+#include "app/window_placement.h"
 #include "app/window_system.h"
 
 namespace kurvix {
@@ -117,6 +120,7 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
     core_.panel().setChangeListener([this](ControlId id) { mirror(id); });
     sizeClientArea();
     move(kStartingPosition);
+    keepOnScreen();
 }
 
 void TForm1::buildMenu()
@@ -226,13 +230,39 @@ void TForm1::sizeClientArea()
     layout()->activate();
 }
 
+// On a small screen, or at a large display scale, the window at its starting
+// position reaches beyond the screen's edge: it is moved, and shrunk if need
+// be, so that the user reaches all of it. Done once more when the window
+// first shows on screen, as only then is the window manager's frame around it
+// known.
+void TForm1::keepOnScreen()
+{
+    const QScreen* shownOn = QGuiApplication::screenAt(frameGeometry().center());
+    const QRect frame = frameGeometry();
+    const QRect fitted = frameOnScreen(frame, (shownOn ? shownOn : screen())->availableGeometry());
+    if (fitted == frame)
+        return;
+    resize(size() - (frame.size() - fitted.size()));
+    move(fitted.topLeft());
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (shownBefore_)
         return;
     shownBefore_ = true;
+    windowHandle()->installEventFilter(this);
     core_.FormShow();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        keepOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -40,6 +40,7 @@ protected:
     // Closing ends the command under way, if any, at its next box or pause,
     // and closes the boxes that block the window.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -49,6 +50,7 @@ private:
     void mirror(ControlId id);
     void showPanel(bool shown);
     void sizeClientArea();
+    void keepOnScreen();
     void throwIfClosing() const;
     void abandonCommand();
     void closeModalWindows();

@@ -24,6 +24,7 @@
 
 #include "app/Unit1.h"
 #include "app/toolkit_translations.h"
+#include "app/window_placement.h"
 #include "guided_tour_expectations.h"
 #include "input/function_kind.h"
 #include "tour_pictures.h"
@@ -270,6 +271,30 @@ private slots:
         QCOMPARE(form_->core().unitLength(), 20);
         QCOMPARE(redDotsInPicture(), 0);
         QCOMPARE(shownAt(316, 320), background());
+    }
+
+    void frameIsKeptOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits") << QRect(449, 41, 635, 683) << screen << QRect(449, 41, 635, 683);
+        QTest::newRow("fills the screen exactly") << screen << screen << screen;
+        QTest::newRow("beyond the right edge") << QRect(449, 41, 1266, 700) << screen << QRect(14, 41, 1266, 700);
+        QTest::newRow("beyond the bottom") << QRect(449, 41, 635, 1000) << screen << QRect(449, 24, 635, 1000);
+        QTest::newRow("beyond the top left") << QRect(-20, -5, 635, 683) << screen << QRect(0, 0, 635, 683);
+        QTest::newRow("taller than the screen")
+            << QRect(449, 41, 1268, 1347) << screen << QRect(12, 0, 1268, 1024);
+        QTest::newRow("available area with a panel")
+            << QRect(449, 41, 635, 683) << QRect(0, 30, 800, 570) << QRect(165, 30, 635, 570);
+    }
+    void frameIsKeptOnTheScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(frameOnScreen(frame, available), placed);
     }
 
     void controlsSitWhereTheLayoutPutsThem_data()
