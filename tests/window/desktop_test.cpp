@@ -167,6 +167,24 @@ private slots:
         QCOMPARE(session.newDialogs(seen), QSet<QString>());
     }
 
+    // At a display scale of 2 the window is larger than the 1280 × 1024
+    // screen's 640 × 512 scaled pixels: it is placed and shrunk onto it.
+    void windowLiesOnTheScreenAtDoubleScale()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QProcessEnvironment scaled;
+        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), scaled), qPrintable(session.failure()));
+        const QRect screen(QPoint(0, 0), session.screen().size());
+        QVERIFY2(screen.contains(session.windowArea()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(session.windowArea().x())
+                                .arg(session.windowArea().y())
+                                .arg(session.windowArea().width())
+                                .arg(session.windowArea().height())));
+    }
+
     void endingFromOutsideStopsEverything_data()
     {
         QTest::addColumn<TourMoment>("moment");
