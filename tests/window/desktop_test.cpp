@@ -167,6 +167,25 @@ private slots:
         QCOMPARE(session.newDialogs(seen), QSet<QString>());
     }
 
+    // The axes are drawn under another window, which goes away as the pause
+    // begins: the picture shows before the pause is over.
+    void pauseRepaintsWhatAnotherWindowCovered()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QSet<QString> seen = session.visibleWindowsOfProgram();
+        QVERIFY(session.chooseMenuItem("N20"));
+        for (int box = 0; box < 2; ++box)
+            closeNextBox(session, seen);
+        const QString axesBox = waitForFocusedBox(session, seen);
+        QVERIFY(session.coverScreen());
+        QVERIFY(waitFor([&] { return session.clientImage().pixel(kBackgroundSpot) == qRgb(0xFF, 0xFF, 0xFF); }));
+        closeBox(session, axesBox);
+        session.uncoverScreen();
+        showsDuringThePause(session, seen, kPicturesAtThePauses.at(0));
+    }
+
     // At a display scale of 2 the window is larger than the 1280 × 1024
     // screen's 640 × 512 scaled pixels: it is placed and shrunk onto it.
     void windowLiesOnTheScreenAtDoubleScale()
@@ -228,10 +247,22 @@ private slots:
 private:
     void closeNextBox(DesktopSession& session, QSet<QString>& seen)
     {
+        const QString box = waitForFocusedBox(session, seen);
+        if (!box.isEmpty())
+            closeBox(session, box);
+    }
+    QString waitForFocusedBox(const DesktopSession& session, QSet<QString>& seen)
+    {
         const QString box = session.waitForNewDialog(seen);
-        QVERIFY(!box.isEmpty());
         seen.insert(box);
-        QVERIFY(waitFor([&] { return session.focusedWindow() == box; }));
+        if (box.isEmpty() || !waitFor([&] { return session.focusedWindow() == box; })) {
+            QTest::qFail("no box takes the keyboard", __FILE__, __LINE__);
+            return {};
+        }
+        return box;
+    }
+    void closeBox(DesktopSession& session, const QString& box)
+    {
         session.pressKey(QStringLiteral("Return"));
         QVERIFY(waitFor([&] { return !session.visibleWindowsOfProgram().contains(box); }));
     }
