@@ -237,8 +237,8 @@ void TForm1::sizeClientArea()
 // known.
 void TForm1::keepOnScreen()
 {
-    const QScreen* shownOn = QGuiApplication::screenAt(frameGeometry().center());
     const QRect frame = frameGeometry();
+    const QScreen* shownOn = QGuiApplication::screenAt(frame.center());
     const QRect fitted = frameOnScreen(frame, (shownOn ? shownOn : screen())->availableGeometry());
     if (fitted == frame)
         return;
@@ -279,6 +279,8 @@ void TForm1::abandonCommand()
     closeModalWindows();
 }
 
+// A modal box would otherwise keep its own event loop, and the command
+// waiting on it, running after the window has gone.
 void TForm1::closeModalWindows()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
