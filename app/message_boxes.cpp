@@ -76,7 +76,7 @@ void scrollTallText(QMessageBox& box, const QString& text, QPushButton& ok)
     viewer->setFrameShape(QFrame::NoFrame);
     viewer->setBackgroundRole(QPalette::Window);
     viewer->viewport()->setBackgroundRole(QPalette::Window);
-    viewer->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    viewer->setWordWrapMode(QTextOption::WrapAnywhere);  // the word-boundary modes take minutes over a long word
     viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewer->setPlainText(text);
