@@ -1,6 +1,8 @@
 #include "app/Unit1.h"
 
+#include <QApplication>
 #include <QBackingStore>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -10,8 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <chrono>
+#include <limits>
 
+#include "app/keyboard_access.h"
+#include "app/window_placement.h"
 #include "app/window_system.h"
 #include "input/control_layout.h"
 
@@ -56,8 +63,11 @@ QWidget* createControl(ControlId id, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    if (isEdit(id))
-        return new QLineEdit(parent);
+    if (isEdit(id)) {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());  // rather than 32767, cutting pasted text
+        return edit;
+    }
     if (isButton(id))
         return new QPushButton(parent);
     auto* panel = new QFrame(parent);
@@ -75,7 +85,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       boxes_(std::move(boxes)),
       sleeper_(std::move(sleeper)),
       canvas_(new Canvas(core_, this)),
-      pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); }))
+      pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); })),
+      windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
@@ -84,9 +95,11 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
     buildMenu();
     buildControls();
     orderTabs();
+    giveMenuBarToKeyboard(*this);
     core_.panel().setChangeListener([this](ControlId id) { mirror(id); });
     sizeClientArea();
     move(kStartingPosition);
+    keepOnScreen();
 }
 
 void TForm1::buildMenu()
@@ -127,8 +140,10 @@ void TForm1::buildControls()
         controls_[static_cast<std::size_t>(id)] = widget;
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             connectEdit(id, *edit);
-        if (auto* button = qobject_cast<QPushButton*>(widget))
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
+            clickOnEnter(*button);
+        }
         mirror(id);
     }
 }
@@ -140,11 +155,13 @@ void TForm1::orderTabs()
 }
 
 // Only the user's typing goes back into the panel; texts the commands set
-// arrive through mirror().
+// arrive through mirror(). Enter in a field presses "ok".
 void TForm1::connectEdit(ControlId id, QLineEdit& edit)
 {
     connect(&edit, &QLineEdit::textEdited, this,
             [this, id](const QString& text) { core_.panel().setText(id, text.toStdString()); });
+    connect(&edit, &QLineEdit::returnPressed, this,
+            [this] { static_cast<QPushButton&>(control(ControlId::Button1)).click(); });
 }
 
 void TForm1::mirror(ControlId id)
@@ -160,7 +177,25 @@ void TForm1::mirror(ControlId id)
     } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
         button->setText(text);
     }
-    widget.setVisible(core_.panel().visible(id));
+    if (id == ControlId::Panel1)
+        showPanel(core_.panel().visible(id));
+    else
+        widget.setVisible(core_.panel().visible(id));
+}
+
+// The show button lies under the shown panel, where the keyboard must not
+// reach it. The hide and show buttons lie at one spot, so the focus passes
+// from the one that was pressed to the other.
+void TForm1::showPanel(bool shown)
+{
+    QWidget* const focus = QApplication::focusWidget();
+    QWidget* const hideButton = controls_[static_cast<std::size_t>(ControlId::Button2)];
+    QWidget& showButton = control(ControlId::Button3);
+    const bool onToggle = focus && (focus == hideButton || focus == &showButton);
+    showButton.setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
+    control(ControlId::Panel1).setVisible(shown);
+    if (onToggle)
+        (shown ? *hideButton : showButton).setFocus(Qt::OtherFocusReason);
 }
 
 // The menu bar's height depends on the font and the platform: lay the window
@@ -174,30 +209,97 @@ void TForm1::sizeClientArea()
     layout()->activate();
 }
 
+// On a small screen, or at a large display scale, the window at its starting
+// position reaches beyond the screen's edge: it is moved, and shrunk if need
+// be, so that the user reaches all of it. Done once more when the window
+// first shows on screen, as only then is the window manager's frame around it
+// known.
+void TForm1::keepOnScreen()
+{
+    const QRect frame = frameGeometry();
+    const QScreen* shownOn = QGuiApplication::screenAt(frame.center());
+    const QRect fitted = frameOnScreen(frame, (shownOn ? shownOn : screen())->availableGeometry());
+    if (fitted == frame)
+        return;
+    resize(size() - (frame.size() - fitted.size()));
+    move(fitted.topLeft());
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (shownBefore_)
         return;
     shownBefore_ = true;
+    windowHandle()->installEventFilter(this);
     core_.FormShow();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        keepOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        abandonCommand();
+}
+
+void TForm1::abandonCommand()
+{
+    closing_ = true;
+    sleeper_->wake();
+    closeModalWindows();
+}
+
+// A modal box would otherwise keep its own event loop, and the command
+// waiting on it, running after the window has gone.
+void TForm1::closeModalWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isModal() && window->isVisible())
+            window->close();
+}
+
+// The window is gone, so it is neither closed nor hidden: whatever runs is
+// abandoned and the program ends.
+void TForm1::endAfterDestroyed()
+{
+    abandonCommand();
+    QCoreApplication::exit(0);
+}
+
+void TForm1::throwIfClosing() const
+{
+    if (closing_)
+        throw CommandAbandoned();
 }
 
 void TForm1::showMessage(std::string_view text)
 {
+    throwIfClosing();
     const std::unique_ptr<QMessageBox> box = makeInformationBox(fromUtf8(text), font());
     boxes_->present(*box);
+    throwIfClosing();
 }
 
 void TForm1::showError(std::string_view text)
 {
+    if (closing_)
+        return;
     const std::unique_ptr<QMessageBox> box = makeErrorBox(fromUtf8(text), font());
     boxes_->present(*box);
 }
 
 // Everything drawn or shown so far goes to the screen first, and only then
-// the thread sleeps without handling any event, so the window neither
-// repaints nor answers. Controls just made visible ask for their first paint
+// the sleep begins, during which the window repaints and can be closed but
+// acts on no input. Controls just made visible ask for their first paint
 // through posted events, which are delivered now, and input is not among
 // them. What is due is then painted, and the whole window is handed to the
 // window system again: a box that has just closed leaves its image over the
@@ -206,6 +308,7 @@ void TForm1::showError(std::string_view text)
 // put the pixels on screen.
 void TForm1::pause(int milliseconds)
 {
+    throwIfClosing();
     canvas_->updateDrawnArea();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     repaint();
@@ -214,6 +317,7 @@ void TForm1::pause(int milliseconds)
     waitForWindowSystem();
     if (milliseconds > 0)
         sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
+    throwIfClosing();
 }
 
 void TForm1::closeWindow() { close(); }

@@ -9,6 +9,7 @@
 #include "app/message_boxes.h"
 #include "app/picture_export.h"
 #include "app/sleeper.h"
+#include "app/window_watch.h"
 
 class QLineEdit;
 
@@ -21,7 +22,7 @@ namespace kurvix {
 class TForm1 final : public QMainWindow, public FormHost {
 public:
     explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
-                    std::unique_ptr<Sleeper> sleeper = std::make_unique<ThreadSleeper>(),
+                    std::unique_ptr<Sleeper> sleeper = std::make_unique<EventLoopSleeper>(),
                     QWidget* parent = nullptr);
 
     FormCore& core() { return core_; }
@@ -38,6 +39,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing ends the command under way, if any, at its next box or pause,
+    // and closes the boxes that block the window.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -45,7 +50,13 @@ private:
     void orderTabs();
     void connectEdit(ControlId id, QLineEdit& edit);
     void mirror(ControlId id);
+    void showPanel(bool shown);
     void sizeClientArea();
+    void keepOnScreen();
+    void throwIfClosing() const;
+    void abandonCommand();
+    void closeModalWindows();
+    void endAfterDestroyed();
 
     FormCore core_;
     std::unique_ptr<BoxPresenter> boxes_;
@@ -54,6 +65,8 @@ private:
     PictureExport* pictureExport_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
+    bool closing_ = false;
+    WindowWatch windowWatch_;
 };
 
 }  // namespace kurvix

@@ -101,6 +101,7 @@ void FormCore::click(std::string_view name)
         invokeClick(name);
     } catch (const CommandError& error) {
         host_.showError(errorBoxText(error.message()));
+    } catch (const CommandAbandoned&) {
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,13 @@ namespace kurvix {
 
 inline constexpr std::string_view kMakerAddress = "https://kurvix.example.org";
 inline constexpr std::string_view kProgramName = "Kurvixv1.0";
+
+// Thrown by the host when the window closes while a command waits on it (in a
+// box or a pause): the command ends where it is, and no box reports it.
+class CommandAbandoned final : public std::exception {
+public:
+    const char* what() const noexcept override { return "the window closed during the command"; }
+};
 
 // What the window offers the commands: its drawing surface, its boxes, the
 // blocking pause and closing.
@@ -47,7 +55,8 @@ public:
     std::int32_t unitLength() const { return unitLength_; }
 
     // The click of a menu item or button as the user's event: an error ends
-    // the command and is shown in the error box. Submenu items do nothing.
+    // the command and is shown in the error box, a closing window ends it
+    // silently. Submenu items do nothing.
     void click(std::string_view name);
     // The click as the program invokes it itself: errors pass to the caller.
     void invokeClick(std::string_view name) override;

@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "app/command_line.h"
+#include "app/toolkit_translations.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
         return *status;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kurvix/kurvix.svg")));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kurvix::kApplicationId));
+    kurvix::installToolkitTranslations();
     kurvix::TForm1 form;
     form.show();
     return QApplication::exec();

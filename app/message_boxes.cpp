@@ -4,8 +4,14 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <limits>
 
 namespace kurvix {
 
@@ -41,6 +47,44 @@ QString breakableLongWords(const QString& text, const QFontMetrics& metrics)
     return shown;
 }
 
+// The widest the box lets its text be: its own limit, half the screen's width
+// but no more than 500 pixels.
+int textWidthLimit(const QRect& screen) { return qMin(screen.width() / 2, 500); }
+
+// A text too tall for the screen is shown whole, as the user typed it, in a
+// scrollable area that leaves the box with room on the screen for its title
+// and its OK button; shorter texts keep the box's own label.
+void scrollTallText(QMessageBox& box, const QString& text, QPushButton& ok)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const int width = textWidthLimit(screen);
+    const QMargins margins = box.layout()->contentsMargins();
+    const int titleHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int heightLimit = qMax(screen.height() - margins.top() - margins.bottom() - 2 * box.layout()->spacing() -
+                                     ok.sizeHint().height() - 2 * titleHeight,
+                                 3 * QFontMetrics(box.font()).lineSpacing());
+    const QRect wrapped = QFontMetrics(box.font()).boundingRect(
+        QRect(0, 0, width, std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, label->text());
+    if (wrapped.height() <= heightLimit)
+        return;
+    auto* viewer = new QPlainTextEdit(&box);
+    viewer->setObjectName(QStringLiteral("scrolled_text"));
+    viewer->setReadOnly(true);
+    viewer->setFrameShape(QFrame::NoFrame);
+    viewer->setBackgroundRole(QPalette::Window);
+    viewer->viewport()->setBackgroundRole(QPalette::Window);
+    viewer->setWordWrapMode(QTextOption::WrapAnywhere);  // the word-boundary modes take minutes over a long word
+    viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewer->setPlainText(text);
+    viewer->setFixedSize(width + viewer->verticalScrollBar()->sizeHint().width(), heightLimit);
+    delete box.layout()->replaceWidget(label, viewer);
+    label->hide();
+}
+
 // Application-modal and without a parent, so the box is centred on the screen
 // rather than on the window. Its one "OK" button answers Enter and Esc; the
 // label wraps at half the screen's width at most.
@@ -56,6 +100,7 @@ std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text
     QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
+    scrollTallText(*box, text, *ok);
     return box;
 }
 

@@ -1,22 +1,32 @@
 #pragma once
 
 #include <chrono>
-#include <thread>
+
+class QEventLoop;
 
 namespace kurvix {
 
-// Blocks the calling thread. The window owns one, so tests can watch its
-// pauses without waiting through them.
+// Holds the calling command for a while. The window owns one, so tests can
+// watch its pauses without waiting through them.
 class Sleeper {
 public:
     virtual ~Sleeper() = default;
     virtual void sleepFor(std::chrono::milliseconds duration) = 0;
+    // Ends the sleep under way, if any, before its time.
+    virtual void wake() {}
 };
 
-// Sleeps for real, handling nothing meanwhile.
-class ThreadSleeper final : public Sleeper {
+// Waits in an event loop of its own that handles the window system's events
+// (painting, closing, moving) and drops the user's input, so that the window
+// keeps its picture on screen and can be closed, but a click or key press
+// during the sleep does nothing.
+class EventLoopSleeper final : public Sleeper {
 public:
-    void sleepFor(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
+    void sleepFor(std::chrono::milliseconds duration) override;
+    void wake() override;
+
+private:
+    QEventLoop* loop_ = nullptr;  // of the sleep under way
 };
 
 }  // namespace kurvix

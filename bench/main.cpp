@@ -7,8 +7,9 @@
 
 int main(int argc, char** argv)
 {
-    // The window's real canvas, drawn into without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window's real canvas, drawn into without a display, on a screen
+    // that holds the whole window.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KURVIX_OFFSCREEN_SCREEN);
     const QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

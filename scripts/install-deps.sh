@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libqt6svg6 libxcb1-dev libpng-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev valgrind
   librsvg2-bin qt6-translations-l10n

@@ -145,9 +145,11 @@ QByteArray DesktopSession::run(const QString& program, const QStringList& argume
     return process.readAllStandardOutput();
 }
 
-bool DesktopSession::launch(const QString& program)
+bool DesktopSession::launch(const QString& program, const QProcessEnvironment& environment)
 {
-    program_.setProcessEnvironment(environment_);
+    QProcessEnvironment programEnvironment = environment_;
+    programEnvironment.insert(environment);
+    program_.setProcessEnvironment(programEnvironment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start(program, {});
     if (!program_.waitForStarted(kStartTimeout)) {
@@ -347,6 +349,35 @@ bool DesktopSession::resizeClientArea(QSize size)
     windowArea_ = windowGeometry(mainWindow_);
     clientArea_ = QRect(windowArea_.topLeft() + QPoint(0, menuHeight), size);
     return resized;
+}
+
+void DesktopSession::requestClose()
+{
+    const auto atom = [this](std::string_view name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(display_, 0, static_cast<std::uint16_t>(name.size()), name.data());
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(display_, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = mainWindow_.toUInt();
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(display_, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(display_);
+}
+
+void DesktopSession::destroyMainWindow() { run(QStringLiteral("xdotool"), {QStringLiteral("windowclose"), mainWindow_}); }
+
+std::optional<int> DesktopSession::exitStatusWithin(int milliseconds)
+{
+    if (!program_.waitForFinished(milliseconds) || program_.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return program_.exitCode();
 }
 
 bool DesktopSession::coverScreen()

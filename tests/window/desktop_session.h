@@ -30,8 +30,9 @@ public:
     // Why the session could not start, or empty when it runs.
     const QString& failure() const { return failure_; }
 
-    // Starts the program and waits for its main window.
-    bool launch(const QString& program);
+    // Starts the program and waits for its main window; `environment` adds
+    // to the program's environment.
+    bool launch(const QString& program, const QProcessEnvironment& environment = {});
 
     // The main window's client area (below the menu) in screen coordinates.
     QRect clientArea() const { return clientArea_; }
@@ -66,6 +67,13 @@ public:
     QSet<QString> newDialogs(const QSet<QString>& known) const;
     QString waitForNewDialog(const QSet<QString>& known) const;
     QString focusedWindow() const;
+
+    // Asks the main window to close as a window manager does (a
+    // WM_DELETE_WINDOW message), or destroys it as `xdotool windowclose` does.
+    void requestClose();
+    void destroyMainWindow();
+    // The program's exit status once it has ended within the time, or nullopt.
+    std::optional<int> exitStatusWithin(int milliseconds);
 
     // Puts another window over the whole screen, or takes it away.
     bool coverScreen();

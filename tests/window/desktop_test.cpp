@@ -1,7 +1,8 @@
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
-// uncovered, and last the window resized; and the guided tour played from its
-// menu item to its end, its boxes closed with Enter.
+// uncovered, and last the window resized; the guided tour played from its
+// menu item to its end, its boxes closed with Enter; and the program ended
+// from outside in the middle of the tour.
 
 #include <QtTest>
 #include <functional>
@@ -10,6 +11,17 @@
 #include "guided_tour_expectations.h"
 #include "tour_pictures.h"
 #include "typical_parabola.h"
+
+namespace kurvix::testing {
+
+// Where the tour is when the window is closed or destroyed.
+enum class TourMoment { NotStarted, InABox, InAPause };
+enum class Ending { CloseRequest, Destroyed };
+
+}  // namespace kurvix::testing
+
+Q_DECLARE_METATYPE(kurvix::testing::TourMoment)
+Q_DECLARE_METATYPE(kurvix::testing::Ending)
 
 namespace kurvix::testing {
 
@@ -69,6 +81,9 @@ QByteArray failureWithScreenshot(const DesktopSession& session, const QString& w
     session.screen().save(file);
     return (what + QStringLiteral("; the screen is in ") + file).toLocal8Bit();
 }
+
+// A program that has to end ends within this time.
+constexpr int kEndingDeadline = 500;
 
 }  // namespace
 
@@ -152,7 +167,111 @@ private slots:
         QCOMPARE(session.newDialogs(seen), QSet<QString>());
     }
 
+    // The axes are drawn under another window, which goes away as the pause
+    // begins: the picture shows before the pause is over.
+    void pauseRepaintsWhatAnotherWindowCovered()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QSet<QString> seen = session.visibleWindowsOfProgram();
+        QVERIFY(session.chooseMenuItem("N20"));
+        for (int box = 0; box < 2; ++box)
+            closeNextBox(session, seen);
+        const QString axesBox = waitForFocusedBox(session, seen);
+        QVERIFY(session.coverScreen());
+        QVERIFY(waitFor([&] { return session.clientImage().pixel(kBackgroundSpot) == qRgb(0xFF, 0xFF, 0xFF); }));
+        closeBox(session, axesBox);
+        session.uncoverScreen();
+        showsDuringThePause(session, seen, kPicturesAtThePauses.at(0));
+    }
+
+    // At a display scale of 2 the window is larger than the 1280 × 1024
+    // screen's 640 × 512 scaled pixels: it is placed and shrunk onto it.
+    void windowLiesOnTheScreenAtDoubleScale()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QProcessEnvironment scaled;
+        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), scaled), qPrintable(session.failure()));
+        const QRect screen(QPoint(0, 0), session.screen().size());
+        QVERIFY2(screen.contains(session.windowArea()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(session.windowArea().x())
+                                .arg(session.windowArea().y())
+                                .arg(session.windowArea().width())
+                                .arg(session.windowArea().height())));
+    }
+
+    void endingFromOutsideStopsEverything_data()
+    {
+        QTest::addColumn<TourMoment>("moment");
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("close request during a box") << TourMoment::InABox << Ending::CloseRequest;
+        QTest::newRow("close request during a pause") << TourMoment::InAPause << Ending::CloseRequest;
+        QTest::newRow("destroyed while idle") << TourMoment::NotStarted << Ending::Destroyed;
+        QTest::newRow("destroyed during a box") << TourMoment::InABox << Ending::Destroyed;
+        QTest::newRow("destroyed during a pause") << TourMoment::InAPause << Ending::Destroyed;
+    }
+    void endingFromOutsideStopsEverything()
+    {
+        QFETCH(TourMoment, moment);
+        QFETCH(Ending, ending);
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        // In the sanitizer build a leak check at exit would take its time and
+        // set the exit status, for a buffer the system's D-Bus library keeps.
+        QProcessEnvironment noLeakCheck;
+        noLeakCheck.insert(QStringLiteral("ASAN_OPTIONS"),
+                           qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), noLeakCheck), qPrintable(session.failure()));
+        if (moment != TourMoment::NotStarted) {
+            QSet<QString> seen = session.visibleWindowsOfProgram();
+            QVERIFY(session.chooseMenuItem("N20"));
+            // The first box, then the axes' box; closing the latter starts a pause.
+            for (int box = 0; box < (moment == TourMoment::InABox ? 1 : 3); ++box)
+                closeNextBox(session, seen);
+            if (moment == TourMoment::InABox)
+                QVERIFY(!session.waitForNewDialog(seen).isEmpty());
+            else
+                showsDuringThePause(session, seen, kPicturesAtThePauses.at(0));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (ending == Ending::CloseRequest)
+            session.requestClose();
+        else
+            session.destroyMainWindow();
+        const std::optional<int> status = session.exitStatusWithin(kEndingDeadline);
+        if (!status)
+            QFAIL(failureWithScreenshot(session, QStringLiteral("still running after %1 ms").arg(kEndingDeadline)));
+        QCOMPARE(*status, 0);
+    }
+
 private:
+    void closeNextBox(DesktopSession& session, QSet<QString>& seen)
+    {
+        const QString box = waitForFocusedBox(session, seen);
+        if (!box.isEmpty())
+            closeBox(session, box);
+    }
+    QString waitForFocusedBox(const DesktopSession& session, QSet<QString>& seen)
+    {
+        const QString box = session.waitForNewDialog(seen);
+        seen.insert(box);
+        if (box.isEmpty() || !waitFor([&] { return session.focusedWindow() == box; })) {
+            QTest::qFail("no box takes the keyboard", __FILE__, __LINE__);
+            return {};
+        }
+        return box;
+    }
+    void closeBox(DesktopSession& session, const QString& box)
+    {
+        session.pressKey(QStringLiteral("Return"));
+        QVERIFY(waitFor([&] { return !session.visibleWindowsOfProgram().contains(box); }));
+    }
+
     // The screen is watched until it shows the picture, and nothing of another
     // window over the canvas, or until the next box opens.
     void showsDuringThePause(const DesktopSession& session, const QSet<QString>& seen, const TourPicture& picture)

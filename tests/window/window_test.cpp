@@ -2,6 +2,7 @@
 // canvas that keeps the picture, and the boxes.
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -9,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -20,6 +23,8 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/toolkit_translations.h"
+#include "app/window_placement.h"
 #include "guided_tour_expectations.h"
 #include "input/function_kind.h"
 #include "tour_pictures.h"
@@ -76,7 +81,7 @@ private:
 };
 
 // Notes every pause in `shows` and, if asked, calls `whilePaused` instead of
-// sleeping.
+// sleeping; otherwise it sleeps as the program does.
 class RecordingSleeper final : public Sleeper {
 public:
     RecordingSleeper(std::vector<std::string>& shows, std::function<void()>& whilePaused)
@@ -90,12 +95,14 @@ public:
         if (whilePaused_)
             whilePaused_();
         else
-            ThreadSleeper().sleepFor(duration);
+            sleeper_.sleepFor(duration);
     }
+    void wake() override { sleeper_.wake(); }
 
 private:
     std::vector<std::string>& shows_;
     std::function<void()>& whilePaused_;
+    EventLoopSleeper sleeper_;
 };
 
 QString helpTextAsShown()
@@ -210,6 +217,21 @@ private:
         whilePaused_ = [this] { notePause(); };
         trigger("N20");
     }
+    void activate()
+    {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    // Where the focus is after each of `count` presses of Tab.
+    QStringList focusAfterTabs(int count)
+    {
+        QStringList focused;
+        for (int press = 0; press < count; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        return focused;
+    }
     void plotTypicalParabola()
     {
         trigger("N7");
@@ -220,6 +242,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QVERIFY(installToolkitTranslations()); }
+
     void init()
     {
         boxes_.clear();
@@ -247,6 +271,30 @@ private slots:
         QCOMPARE(form_->core().unitLength(), 20);
         QCOMPARE(redDotsInPicture(), 0);
         QCOMPARE(shownAt(316, 320), background());
+    }
+
+    void frameIsKeptOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits") << QRect(449, 41, 635, 683) << screen << QRect(449, 41, 635, 683);
+        QTest::newRow("fills the screen exactly") << screen << screen << screen;
+        QTest::newRow("beyond the right edge") << QRect(449, 41, 1266, 700) << screen << QRect(14, 41, 1266, 700);
+        QTest::newRow("beyond the bottom") << QRect(449, 41, 635, 1000) << screen << QRect(449, 24, 635, 1000);
+        QTest::newRow("beyond the top left") << QRect(-20, -5, 635, 683) << screen << QRect(0, 0, 635, 683);
+        QTest::newRow("taller than the screen")
+            << QRect(449, 41, 1268, 1347) << screen << QRect(12, 0, 1268, 1024);
+        QTest::newRow("available area with a panel")
+            << QRect(449, 41, 635, 683) << QRect(0, 30, 800, 570) << QRect(165, 30, 635, 570);
+    }
+    void frameIsKeptOnTheScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(frameOnScreen(frame, available), placed);
     }
 
     void controlsSitWhereTheLayoutPutsThem_data()
@@ -310,16 +358,78 @@ private slots:
         QCOMPARE(control<QPushButton>(ControlId::Button2)->text(), QStringLiteral("隐藏"));
     }
 
-    void tabOrderFollowsTheLayout()
+    // Tab goes round the controls that show, in the layout's order: the show
+    // button only while the panel is hidden. The focus passes between the hide
+    // and show buttons, which lie at one spot.
+    void tabVisitsOnlyWhatShows()
     {
-        QStringList order;
-        QWidget* widget = control(ControlId::Edit1);
-        do {
-            if (widget->focusPolicy() & Qt::TabFocus)
-                order << widget->objectName();
-            widget = widget->nextInFocusChain();
-        } while (widget != control(ControlId::Edit1));
-        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Edit3", "Button2", "Edit4", "Button3"}));
+        activate();
+        control(ControlId::Edit1)->setFocus();
+        QCOMPARE(focusAfterTabs(6), (QStringList{"Edit2", "Button1", "Edit3", "Button2", "Edit4", "Edit1"}));
+        control(ControlId::Button2)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(control(ControlId::Panel1)->isHidden());
+        QCOMPARE(focusAfterTabs(2), (QStringList{"Button3", "Button3"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!control(ControlId::Panel1)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), control(ControlId::Button2));
+        QCOMPARE(focusAfterTabs(1), QStringList{"Edit4"});
+    }
+
+    void enterPresses_data()
+    {
+        QTest::addColumn<ControlId>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<ControlId>("pressed");
+        for (const auto& [name, key] : {std::pair{"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}}) {
+            for (const auto& [focused, pressed] :
+                 {std::pair{ControlId::Edit1, ControlId::Button1}, {ControlId::Edit2, ControlId::Button1},
+                  {ControlId::Edit3, ControlId::Button1}, {ControlId::Edit4, ControlId::Button1},
+                  {ControlId::Button1, ControlId::Button1}, {ControlId::Button2, ControlId::Button2}})
+                QTest::addRow("%s in %s", name, controlName(focused).data()) << focused << int(key) << pressed;
+        }
+    }
+    void enterPresses()
+    {
+        QFETCH(ControlId, focused);
+        QFETCH(int, key);
+        QFETCH(ControlId, pressed);
+        activate();
+        control(focused)->setFocus();
+        std::vector<ControlId> clicked;
+        for (ControlId button : {ControlId::Button1, ControlId::Button2, ControlId::Button3})
+            connect(control<QPushButton>(button), &QPushButton::clicked, [&clicked, button] { clicked.push_back(button); });
+        QTest::keyClick(control(focused), Qt::Key(key));
+        QCOMPARE(clicked, std::vector<ControlId>{pressed});
+    }
+
+    void enterPlotsFromAField()
+    {
+        trigger("N4");
+        type(ControlId::Edit1, QStringLiteral("1"));
+        type(ControlId::Edit2, QStringLiteral("2"));
+        QTest::keyClick(control(ControlId::Edit2), Qt::Key_Return);
+        QCOMPARE(pictureAt(316, 280), kRed);
+    }
+
+    // F10, as Alt, gives the menu bar the keyboard with its first menu
+    // highlighted and no menu open; Esc gives the keyboard back.
+    void f10TakesTheKeyboardToTheMenuBar()
+    {
+        activate();
+        control(ControlId::Edit1)->setFocus();
+        QMenuBar* menuBar = form_->menuBar();
+        const QImage idle = menuBar->grab().toImage();
+        QTest::keyClick(control(ControlId::Edit1), Qt::Key_F10);
+        QVERIFY(menuBar->hasFocus());
+        QCOMPARE(menuBar->activeAction(), menuBar->actions().value(0));
+        QVERIFY(!menuBar->actions().value(0)->menu()->isVisible());
+        const QRect first = menuBar->actionGeometry(menuBar->actions().value(0));
+        QVERIFY(menuBar->grab().toImage().copy(first) != idle.copy(first));
+        QTest::keyClick(menuBar, Qt::Key_Right);
+        QCOMPARE(menuBar->activeAction(), menuBar->actions().value(1));
+        QTest::keyClick(menuBar, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), control(ControlId::Edit1));
     }
 
     void menuFollowsTheMenuTable()
@@ -578,7 +688,9 @@ private slots:
         QCOMPARE(shownAt(850, 750), kNavy);
     }
 
-    void pauseShowsTheDrawingThenBlocksWithoutEvents()
+    // The pause paints and handles the window system's events, but what the
+    // user types meanwhile does nothing.
+    void pauseShowsTheDrawingAndIgnoresInput()
     {
         QRect painted;
         struct PaintSpy : QObject {
@@ -593,8 +705,14 @@ private slots:
         spy.painted = &painted;
         QCoreApplication::processEvents();
         form_->canvas().installEventFilter(&spy);
-        bool eventHandled = false;
-        QTimer::singleShot(0, form_.get(), [&eventHandled] { eventHandled = true; });
+        QLineEdit* edit = control<QLineEdit>(ControlId::Edit1);
+        edit->setFocus();
+        bool timerHandled = false;
+        QTimer::singleShot(0, form_.get(), [&] {
+            timerHandled = true;
+            QTest::keyClicks(edit, QStringLiteral("12"));
+            form_->canvas().update();
+        });
 
         form_->surface().setPixel(100, 100, Color::Red);
         QElapsedTimer clock;
@@ -602,8 +720,43 @@ private slots:
         form_->pause(50);
         QVERIFY(clock.elapsed() >= 50);
         QVERIFY(painted.contains(QPoint(100, 100)));
-        QVERIFY(!eventHandled);
+        QVERIFY(timerHandled);
+        QCOMPARE(edit->text(), QString());
         form_->canvas().removeEventFilter(&spy);
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        QCOMPARE(edit->text(), QStringLiteral("3"));
+    }
+
+    // Closing the window in a box or a pause of the tour ends the tour there,
+    // without an error box.
+    void closingEndsTheTourWhereItIs_data()
+    {
+        QTest::addColumn<bool>("inABox");
+        QTest::addColumn<int>("showsBefore");  // what the tour shows up to the close
+        QTest::newRow("in the first box") << true << 1;
+        QTest::newRow("in the first pause") << false << 4;
+    }
+    void closingEndsTheTourWhereItIs()
+    {
+        QFETCH(bool, inABox);
+        QFETCH(int, showsBefore);
+        const auto closeSoon = [this] { QTimer::singleShot(10, form_.get(), [this] { form_->close(); }); };
+        bool boxClosed = false;
+        if (inABox)
+            whileBoxOpen_ = [&](QMessageBox& box) {
+                QObject::connect(&box, &QDialog::finished, [&] { boxClosed = true; });
+                closeSoon();
+            };
+        else
+            QTimer::singleShot(0, form_.get(), closeSoon);
+        QElapsedTimer clock;
+        clock.start();
+        trigger("N20");
+        // The pause, if the close came in one, did not sleep out its second.
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(shows_, std::vector<std::string>(kTourShows.begin(), kTourShows.begin() + showsBefore));
+        QCOMPARE(boxClosed, inABox);
+        QVERIFY(!form_->isVisible());
     }
 
     void tourShowsEachDrawingDuringItsPause()
@@ -716,14 +869,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("long sentence") << QStringLiteral("一句很长的话，").repeated(60);
         QTest::newRow("one long word") << QStringLiteral("'%1' is not a valid floating point value.")
-                                              .arg(QStringLiteral("x").repeated(3000));
+                                              .arg(QStringLiteral("x").repeated(1000));
     }
     void boxIsCentredAndWrapsAtHalfTheScreen()
     {
         QFETCH(QString, text);
         QRect box;
         QRect label;
+        bool scrolled = true;
         whileBoxOpen_ = [&](QMessageBox& shown) {
+            scrolled = shown.findChild<QPlainTextEdit*>() != nullptr;
             box = shown.frameGeometry();
             label = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->geometry();
             shown.accept();
@@ -733,6 +888,48 @@ private slots:
         QVERIFY(qAbs(box.center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(box.center().y() - screen.center().y()) <= 1);
         QVERIFY2(label.width() <= screen.width() / 2, qPrintable(QString::number(label.width())));
+        QVERIFY(!scrolled);
+    }
+
+    // A text too tall for the screen: the box stays on the screen with its OK
+    // button, and the whole text is there to scroll through.
+    void tallTextScrollsInABoxOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one long word in an error")
+            << true << QStringLiteral("'%1' is not a valid floating point value.").arg(QStringLiteral("x").repeated(32'767));
+        QTest::newRow("many lines") << false << QStringLiteral("一行\n").repeated(2000);
+    }
+    void tallTextScrollsInABoxOnTheScreen()
+    {
+        QFETCH(bool, error);
+        QFETCH(QString, text);
+        QRect box;
+        QRect ok;
+        QString shown;
+        int scrollRange = 0;
+        bool answered = false;
+        whileBoxOpen_ = [&](QMessageBox& open) {
+            box = open.frameGeometry();
+            ok = QRect(open.buttons().at(0)->mapTo(&open, QPoint(0, 0)), open.buttons().at(0)->size());
+            const auto* viewer = open.findChild<QPlainTextEdit*>();
+            shown = viewer ? viewer->toPlainText() : QString();
+            scrollRange = viewer ? viewer->verticalScrollBar()->maximum() : 0;
+            QTimer::singleShot(2000, &open, &QMessageBox::close);  // no hang if Enter is ignored
+            QTest::keyClick(open.focusWidget() ? open.focusWidget() : &open, Qt::Key_Return);
+            answered = open.isHidden();
+        };
+        if (error)
+            form_->showError(text.toStdString());
+        else
+            form_->showMessage(text.toStdString());
+        const QRect screen = form_->screen()->availableGeometry();
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+        QVERIFY(QRect(QPoint(0, 0), box.size()).contains(ok));
+        QCOMPARE(shown, text);
+        QVERIFY(scrollRange > 0);
+        QVERIFY(answered);
     }
 
     void applicationTitleFromTheProgramFile_data()
@@ -776,6 +973,52 @@ private slots:
         const char found = form_->decimalSeparator();
         QLocale::setDefault(saved);
         QCOMPARE(found, separator);
+    }
+
+    // The toolkit's own menus speak Chinese; the program's boxes keep their
+    // own "OK" (checked with the boxes).
+    void fieldMenuIsInChinese()
+    {
+        const std::unique_ptr<QMenu> menu(control<QLineEdit>(ControlId::Edit1)->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QCOMPARE(texts.size(), 7);
+        for (const QString& text : texts) {
+            const bool chinese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+            QVERIFY2(chinese, qPrintable(text));
+        }
+    }
+
+    // A pasted text far beyond the line edit's default limit of 32,767
+    // characters is read whole: 99,999 zeros and a 1 make a = 1, and a text
+    // that is not a number is named whole in the error box.
+    void longPastedTextIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("plots");
+        QTest::newRow("number") << QStringLiteral("0").repeated(99'999) + QLatin1Char('1') << true;
+        QTest::newRow("not a number") << QStringLiteral("x").repeated(100'000) << false;
+    }
+    void longPastedTextIsReadWhole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, plots);
+        trigger("N4");
+        type(ControlId::Edit2, QStringLiteral("0"));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(control(ControlId::Edit1), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), pasted);
+        QCOMPARE(form_->core().panel().text(ControlId::Edit1), pasted.toStdString());
+        press(ControlId::Button1);
+        if (plots) {
+            QVERIFY(boxes_.empty());
+            QCOMPARE(pictureAt(316 + 20, 320 - 20), kRed);  // a = 1: (1, 1)
+            return;
+        }
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(boxes_[0].text.remove(QChar(0x200B)), QStringLiteral("'%1' is not a valid floating point value.").arg(pasted));
     }
 
     void fontsHaveTheChineseGlyphs()

@@ -1,0 +1,76 @@
+#include "app/keyboard_access.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyleOptionMenuItem>
+
+namespace kurvix {
+
+namespace {
+
+class EnterClicks final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+// Styles such as Fusion highlight a menu bar's item only while its menu is
+// open, so the item the keyboard is on would not show: it is drawn as open
+// while the menu bar has the keyboard.
+class KeyboardMenuBarStyle final : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || !item || !(item->state & State_Selected) || !widget || !widget->hasFocus()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem highlighted = *item;
+        highlighted.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &highlighted, painter, widget);
+    }
+};
+
+// The menu bar enters and leaves its keyboard mode on a lone Alt press and
+// release, which it watches for on its window.
+void toggleMenuBarKeyboardMode(QMainWindow& window)
+{
+    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &altReleased);
+}
+
+}  // namespace
+
+void clickOnEnter(QPushButton& button) { button.installEventFilter(new EnterClicks(&button)); }
+
+void giveMenuBarToKeyboard(QMainWindow& window)
+{
+    QMenuBar* menuBar = window.menuBar();
+    auto* style = new KeyboardMenuBarStyle;
+    style->setParent(menuBar);
+    menuBar->setStyle(style);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(f10, &QShortcut::activated, &window, [&window] { toggleMenuBarKeyboardMode(window); });
+}
+
+}  // namespace kurvix

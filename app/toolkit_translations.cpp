@@ -1,0 +1,23 @@
+#include "app/toolkit_translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace kurvix {
+
+bool installToolkitTranslations()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
+        qWarning("The toolkit's Chinese texts (qtbase_zh_CN) are not in %s: its menus and dialogs speak English.",
+                 qPrintable(folder));
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace kurvix
