@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 #include <chrono>
 #include <limits>
@@ -77,6 +78,19 @@ QWidget* createControl(ControlId id, QWidget* parent)
     return panel;
 }
 
+// A view without a frame whose canvas fills it and follows its size, as long
+// as the canvas has no minimum size; below that size the view scrolls.
+QScrollArea* makeDrawingView(Canvas& canvas, QWidget* parent)
+{
+    auto* view = new QScrollArea(parent);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setFocusPolicy(Qt::NoFocus);  // no Tab stop; Tab still scrolls to the control it reaches
+    view->setWidgetResizable(true);
+    view->setWidget(&canvas);
+    canvas.setAutoFillBackground(false);  // set by setWidget; the canvas paints every pixel itself
+    return view;
+}
+
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sleeper, QWidget* parent)
@@ -85,13 +99,14 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       boxes_(std::move(boxes)),
       sleeper_(std::move(sleeper)),
       canvas_(new Canvas(core_, this)),
+      drawingView_(makeDrawingView(*canvas_, this)),
       pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); })),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
     setFont(interfaceFont(kWindowFontPixels));
-    setCentralWidget(canvas_);
+    setCentralWidget(drawingView_);
     buildMenu();
     buildControls();
     orderTabs();
@@ -199,12 +214,13 @@ void TForm1::showPanel(bool shown)
 }
 
 // The menu bar's height depends on the font and the platform: lay the window
-// out once, then grow it by what the client area lacks.
+// out once, then grow it by what the client area lacks. The view stands for
+// the canvas, which follows its size only once shown.
 void TForm1::sizeClientArea()
 {
     resize(toQSize(kStartingClientSize));
     layout()->activate();
-    resize(size() + toQSize(kStartingClientSize) - canvas_->size());
+    resize(size() + toQSize(kStartingClientSize) - drawingView_->size());
     layout()->invalidate();
     layout()->activate();
 }
@@ -221,9 +237,17 @@ void TForm1::keepOnScreen()
     const QRect fitted = frameOnScreen(frame, (shownOn ? shownOn : screen())->availableGeometry());
     if (fitted == frame)
         return;
+    if (fitted.size() != frame.size())
+        scrollStartingClientArea();
     resize(size() - (frame.size() - fitted.size()));
     move(fitted.topLeft());
 }
+
+// A window shrunk to fit the screen keeps the starting client area, with the
+// plot's centre and the panel where they are in any other session: the user
+// scrolls to the part the window does not show. Should the user enlarge the
+// window, the canvas grows with it again, but never below that size.
+void TForm1::scrollStartingClientArea() { canvas_->setMinimumSize(toQSize(kStartingClientSize)); }
 
 void TForm1::showEvent(QShowEvent* event)
 {

@@ -12,11 +12,13 @@
 #include "app/window_watch.h"
 
 class QLineEdit;
+class QScrollArea;
 
 namespace kurvix {
 
 // The main window. Its client area below the menu is the canvas; the input
-// panel and the show button lie on it. Every command is FormCore's: the window
+// panel and the show button lie on it. The canvas sits in a view that scrolls
+// only when the window opens on a screen too small for it. Every command is FormCore's: the window
 // only mirrors the panel's state, passes clicks on and provides the boxes,
 // the pause and closing.
 class TForm1 final : public QMainWindow, public FormHost {
@@ -53,6 +55,7 @@ private:
     void showPanel(bool shown);
     void sizeClientArea();
     void keepOnScreen();
+    void scrollStartingClientArea();
     void throwIfClosing() const;
     void abandonCommand();
     void closeModalWindows();
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<BoxPresenter> boxes_;
     std::unique_ptr<Sleeper> sleeper_;
     Canvas* canvas_;
+    QScrollArea* drawingView_;
     PictureExport* pictureExport_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
