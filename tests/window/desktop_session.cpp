@@ -297,6 +297,13 @@ void DesktopSession::clickScreen(QPoint onScreen)
                                     QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void DesktopSession::turnWheel(QPoint onScreen, int notches)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onScreen.x()),
+                                    QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                                    QString::number(std::abs(notches)), notches > 0 ? QStringLiteral("5") : QStringLiteral("4")});
+}
+
 void DesktopSession::typeIntoField(QPoint clientPoint, const QString& text)
 {
     clickClient(clientPoint);

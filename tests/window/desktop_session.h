@@ -42,6 +42,10 @@ public:
     // is left open.
     bool chooseMenuItem(std::string_view name);
     void clickClient(QPoint clientPoint);
+    void clickScreen(QPoint onScreen);
+    // Turns the mouse wheel over the screen point by notches, down for a
+    // positive count.
+    void turnWheel(QPoint onScreen, int notches);
     // Right-clicks the client point and clicks the item at `index` of the
     // context menu that opens.
     bool chooseContextMenuItem(QPoint clientPoint, int index);
@@ -80,7 +84,6 @@ public:
     void uncoverScreen();
 
 private:
-    void clickScreen(QPoint onScreen);
     QByteArray run(const QString& program, const QStringList& arguments) const;
     QRect windowGeometry(const QString& window) const;
     QString waitForNewPopup(const QSet<QString>& known) const;

@@ -1,11 +1,14 @@
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
 // uncovered, and last the window resized; the guided tour played from its
-// menu item to its end, its boxes closed with Enter; and the program ended
-// from outside in the middle of the tour.
+// menu item to its end, its boxes closed with Enter; the panel scrolled to
+// and used at a display scale of 2; and the program ended from outside in the
+// middle of the tour.
 
 #include <QtTest>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "desktop_session.h"
 #include "guided_tour_expectations.h"
@@ -81,6 +84,41 @@ QByteArray failureWithScreenshot(const DesktopSession& session, const QString& w
     session.screen().save(file);
     return (what + QStringLiteral("; the screen is in ") + file).toLocal8Bit();
 }
+
+// A spot inside the first field the screen shows in the area: the first row
+// from the top holding a run of white as long as the inside of a field at a
+// display scale of 2.
+std::optional<QPoint> fieldShown(const QImage& screen, const QRect& area)
+{
+    constexpr int fieldInside = 110;
+    constexpr QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int run = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            run = screen.pixel(x, y) == white ? run + 1 : 0;
+            if (run == fieldInside)
+                return QPoint(x - run / 2, y + 8);
+        }
+    }
+    return std::nullopt;
+}
+
+// From the first field to each of the first three, in screen pixels at a
+// display scale of 2.
+constexpr std::array kDoubleScaleFieldSpacing{0, 2 * (kFieldB.x() - kFieldA.x()), 2 * (kFieldC.x() - kFieldA.x())};
+
+int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == kRed;
+    return count;
+}
+
+// The typical parabola shows at least a hundred of its dots in the scrolled
+// window, each four screen pixels at a display scale of 2.
+constexpr int kRedPixelsOfThePlot = 4 * 100;
 
 // A program that has to end ends within this time.
 constexpr int kEndingDeadline = 500;
@@ -187,21 +225,45 @@ private slots:
     }
 
     // At a display scale of 2 the window is larger than the 1280 × 1024
-    // screen's 640 × 512 scaled pixels: it is placed and shrunk onto it.
-    void windowLiesOnTheScreenAtDoubleScale()
+    // screen's 640 × 512 scaled pixels: it is placed and shrunk onto it, and
+    // its client area scrolls. The panel, below the window's edge at first,
+    // is scrolled to with the wheel and used to plot.
+    void panelIsReachedAtDoubleScale()
     {
         DesktopSession session;
         QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
         QProcessEnvironment scaled;
         scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
         QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), scaled), qPrintable(session.failure()));
+        const QRect window = session.windowArea();
         const QRect screen(QPoint(0, 0), session.screen().size());
-        QVERIFY2(screen.contains(session.windowArea()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(session.windowArea().x())
-                                .arg(session.windowArea().y())
-                                .arg(session.windowArea().width())
-                                .arg(session.windowArea().height())));
+        QVERIFY2(screen.contains(window),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
+        QVERIFY(!fieldShown(session.screen(), window));
+
+        session.turnWheel(window.center(), 10);
+        std::optional<QPoint> fieldA;
+        if (!waitFor([&] { return (fieldA = fieldShown(session.screen(), window)).has_value(); }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("no field after scrolling")));
+        // The quadratic function from the menu by the keyboard, as the
+        // captions' glyphs at this scale are not what chooseMenuItem() looks
+        // for; the click gives the window the keyboard.
+        session.clickScreen(*fieldA);
+        const QSet<QString> before = session.visibleWindowsOfProgram();
+        for (const char* key : {"F10", "Right", "Down"})
+            session.pressKey(QString::fromLatin1(key));
+        QVERIFY(waitFor([&] { return session.visibleWindowsOfProgram() != before; }));
+        for (const char* key : {"Down", "Down", "Down", "Return"})
+            session.pressKey(QString::fromLatin1(key));
+        QVERIFY(waitFor([&] { return session.visibleWindowsOfProgram() == before; }));
+        const std::array coefficients{kParabolaA, kParabolaB, kParabolaC};
+        for (std::size_t field = 0; field < coefficients.size(); ++field) {
+            session.clickScreen(*fieldA + QPoint(kDoubleScaleFieldSpacing[field], 0));
+            session.typeText(QString::fromLatin1(coefficients[field]));
+        }
+        session.pressKey(QStringLiteral("Return"));
+        if (!waitFor([&] { return redPixels(session.screen().copy(window)) >= kRedPixelsOfThePlot; }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("no curve after Enter")));
     }
 
     void endingFromOutsideStopsEverything_data()
