@@ -118,6 +118,8 @@ private slots:
                                           {ControlId::Edit2, kParabolaB}, {ControlId::Edit3, kParabolaC}}) {
             view().ensureWidgetVisible(control(field));
             clickShown(field);
+            if (QTest::currentTestFailed())
+                return;
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
         }
         QCOMPARE(qobject_cast<QLineEdit*>(control(ControlId::Edit3))->text(), QString::fromLatin1(kParabolaC));
