@@ -18,9 +18,9 @@ namespace kurvix {
 
 // The main window. Its client area below the menu is the canvas; the input
 // panel and the show button lie on it. The canvas sits in a view that scrolls
-// only when the window opens on a screen too small for it. Every command is FormCore's: the window
-// only mirrors the panel's state, passes clicks on and provides the boxes,
-// the pause and closing.
+// only when the window opens on a screen too small for it. Every command is
+// FormCore's: the window only mirrors the panel's state, passes clicks on and
+// provides the boxes, the pause and closing.
 class TForm1 final : public QMainWindow, public FormHost {
 public:
     explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
