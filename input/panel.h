@@ -31,6 +31,10 @@ enum class ControlId {
 
 inline constexpr std::size_t kControlCount = 14;
 
+// The fields of the coefficients a, b, c and d, in that order.
+inline constexpr std::array<ControlId, 4> kCoefficientFields = {ControlId::Edit1, ControlId::Edit2,
+                                                                ControlId::Edit3, ControlId::Edit4};
+
 std::string_view controlName(ControlId id);
 std::optional<ControlId> controlByName(std::string_view name);
 
