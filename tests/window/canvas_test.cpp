@@ -141,7 +141,8 @@ private slots:
         row("over the show button", {470, 575}, {100, 30}, {470, 575, 100, 30});
         row("from beyond the top left", {-5, -5}, {10, 10}, {-5, -5, 10, 10});
         row("no width", {10, 10}, {0, 5}, {10, 10, 0, 5});
-        row("to the largest coordinates", {600, 600}, {kMax, kMax}, {600, 600, client.width() - 600, client.height() - 600});
+        row("to the largest coordinates", {600, 600}, {kMax, kMax},
+            {600, 600, client.width() - 600, client.height() - 600});
         row("over the whole client and far beyond", {-1000, -1000}, {kMax, kMax}, client);
         row("from the smallest coordinates", {kMin, kMin}, {kMax, kMax}, {});
     }
