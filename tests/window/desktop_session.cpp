@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include "app/form_core.h"
+#include "input/control_layout.h"
 
 namespace kurvix::testing {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kStartTimeout = 15000;
 constexpr int kCommandTimeout = 10000;
 constexpr QSize kScreenSize(1280, 1024);
-constexpr QSize kStartingClientSize(633, 640);
 
 struct Band {
     int first;
@@ -167,8 +167,8 @@ bool DesktopSession::launch(const QString& program, const QProcessEnvironment& e
         return false;
     }
     windowArea_ = windowGeometry(mainWindow_);
-    clientArea_ = QRect(QPoint(windowArea_.left(), windowArea_.bottom() + 1 - kStartingClientSize.height()),
-                        kStartingClientSize);
+    const QSize client(kStartingClientSize.width, kStartingClientSize.height);
+    clientArea_ = QRect(QPoint(windowArea_.left(), windowArea_.bottom() + 1 - client.height()), client);
     return true;
 }
 

@@ -1,0 +1,119 @@
+// Keyboard access to the window on the offscreen platform: Tab over the
+// controls that show, Enter on the fields and buttons, F10 to the menu bar.
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <utility>
+
+#include "window_fixture.h"
+
+namespace kurvix::testing {
+
+class KeyboardAccessTest : public WindowFixture {
+    Q_OBJECT
+
+private:
+    void activate()
+    {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    // Where the focus is after each of `count` presses of Tab.
+    QStringList focusAfterTabs(int count)
+    {
+        QStringList focused;
+        for (int press = 0; press < count; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        return focused;
+    }
+
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    // Tab goes round the controls that show, in the layout's order: the show
+    // button only while the panel is hidden. The focus passes between the hide
+    // and show buttons, which lie at one spot.
+    void tabVisitsOnlyWhatShows()
+    {
+        activate();
+        control(ControlId::Edit1)->setFocus();
+        QCOMPARE(focusAfterTabs(6), (QStringList{"Edit2", "Button1", "Edit3", "Button2", "Edit4", "Edit1"}));
+        control(ControlId::Button2)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(control(ControlId::Panel1)->isHidden());
+        QCOMPARE(focusAfterTabs(2), (QStringList{"Button3", "Button3"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!control(ControlId::Panel1)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), control(ControlId::Button2));
+        QCOMPARE(focusAfterTabs(1), QStringList{"Edit4"});
+    }
+
+    // Enter in any coefficient field presses "ok"; on a button, that button.
+    void enterPresses_data()
+    {
+        QTest::addColumn<ControlId>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<ControlId>("pressed");
+        std::vector<std::pair<ControlId, ControlId>> focusedAndPressed;
+        for (const ControlId field : kCoefficientFields)
+            focusedAndPressed.emplace_back(field, ControlId::Button1);
+        focusedAndPressed.emplace_back(ControlId::Button1, ControlId::Button1);
+        focusedAndPressed.emplace_back(ControlId::Button2, ControlId::Button2);
+        for (const auto& [name, key] : {std::pair{"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}})
+            for (const auto& [focused, pressed] : focusedAndPressed)
+                QTest::addRow("%s in %s", name, controlName(focused).data()) << focused << int(key) << pressed;
+    }
+    void enterPresses()
+    {
+        QFETCH(ControlId, focused);
+        QFETCH(int, key);
+        QFETCH(ControlId, pressed);
+        activate();
+        control(focused)->setFocus();
+        std::vector<ControlId> clicked;
+        for (ControlId button : {ControlId::Button1, ControlId::Button2, ControlId::Button3})
+            connect(control<QPushButton>(button), &QPushButton::clicked, [&clicked, button] { clicked.push_back(button); });
+        QTest::keyClick(control(focused), Qt::Key(key));
+        QCOMPARE(clicked, std::vector<ControlId>{pressed});
+    }
+
+    void enterPlotsFromAField()
+    {
+        trigger("N4");
+        type(ControlId::Edit1, QStringLiteral("1"));
+        type(ControlId::Edit2, QStringLiteral("2"));
+        QTest::keyClick(control(ControlId::Edit2), Qt::Key_Return);
+        QCOMPARE(pictureAt(316, 280), kRed);
+    }
+
+    // F10, as Alt, gives the menu bar the keyboard with its first menu
+    // highlighted and no menu open; Esc gives the keyboard back.
+    void f10TakesTheKeyboardToTheMenuBar()
+    {
+        activate();
+        control(ControlId::Edit1)->setFocus();
+        QMenuBar* menuBar = form_->menuBar();
+        const QImage idle = menuBar->grab().toImage();
+        QTest::keyClick(control(ControlId::Edit1), Qt::Key_F10);
+        QVERIFY(menuBar->hasFocus());
+        QCOMPARE(menuBar->activeAction(), menuBar->actions().value(0));
+        QVERIFY(!menuBar->actions().value(0)->menu()->isVisible());
+        const QRect first = menuBar->actionGeometry(menuBar->actions().value(0));
+        QVERIFY(menuBar->grab().toImage().copy(first) != idle.copy(first));
+        QTest::keyClick(menuBar, Qt::Key_Right);
+        QCOMPARE(menuBar->activeAction(), menuBar->actions().value(1));
+        QTest::keyClick(menuBar, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), control(ControlId::Edit1));
+    }
+};
+
+}  // namespace kurvix::testing
+
+QTEST_MAIN(kurvix::testing::KeyboardAccessTest)
+#include "keyboard_access_test.moc"
