@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -30,6 +31,15 @@ enum class ControlId {
 };
 
 inline constexpr std::size_t kControlCount = 14;
+
+// The fields a, b, c and d, in the order the plot command reads them.
+inline constexpr std::array<ControlId, 4> kCoefficientFields = {ControlId::Edit1, ControlId::Edit2,
+                                                                ControlId::Edit3, ControlId::Edit4};
+
+constexpr bool isCoefficientField(ControlId id)
+{
+    return std::ranges::find(kCoefficientFields, id) != kCoefficientFields.end();
+}
 
 std::string_view controlName(ControlId id);
 std::optional<ControlId> controlByName(std::string_view name);

@@ -8,13 +8,6 @@
 
 namespace kurvix {
 
-namespace {
-
-constexpr std::array<ControlId, 4> kCoefficientFields = {
-    ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4};
-
-}  // namespace
-
 Coefficients parseCoefficients(const Panel& panel, int count, char separator)
 {
     std::array<double, 4> values{};

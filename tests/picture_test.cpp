@@ -202,7 +202,7 @@ TEST(Picture, AFailedAllocationEndsTheCommandAndKeepsThePixels)
 {
     RunningShort allocator(1);
     Picture picture(allocator);
-    picture.setClientSize({633, 640});
+    picture.setClientSize(kStartingClientSize);
     picture.setPixel(0, 0, Color::Red);
     try {
         picture.setPixel(100, 100, Color::Red);
