@@ -52,7 +52,8 @@ const std::vector<CurveCase> kConicCurves = {
     {"HugeBothNegative", "N8", {"-1e20", "-1"}, 0, {}, kInvalid},
     // No column reaches a surface of width 0, yet the first column of the
     // whole sweep still fails.
-    {"HugeBothNegativeOnNoSurface", "N8", {"-1e20", "-1"}, 0, {}, kInvalid, kStartingUnitLength, {0, 640}},
+    {"HugeBothNegativeOnNoSurface", "N8", {"-1e20", "-1"}, 0, {}, kInvalid, kStartingUnitLength,
+     {0, kStartingClientSize.height}},
     // The hyperbolas' first column fails on the unit length itself.
     {"HyperbolaLeftRightUZero", "N8", {"16", "-25"}, 0, {}, kDivisionByZero, 0},
     {"HyperbolaUpDownUZero", "N8", {"-16", "25"}, 0, {}, kDivisionByZero, 0},
