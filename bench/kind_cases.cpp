@@ -5,18 +5,11 @@
 
 namespace kurvix::bench {
 
-namespace {
-
-constexpr std::array<ControlId, 4> kFields = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
-                                               ControlId::Edit4};
-
-}  // namespace
-
 void enter(const KindCase& kindCase, Panel& panel)
 {
     selectKind(panel, kindCase.kind);
-    for (std::size_t field = 0; field < kFields.size(); ++field)
-        panel.setText(kFields[field], kindCase.fields[field]);
+    for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
+        panel.setText(kCoefficientFields[field], kindCase.fields[field]);
 }
 
 Coefficients coefficientsOf(const KindCase& kindCase)

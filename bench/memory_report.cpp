@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr QSize kStartingClient(kurvix::kStartingClientSize.width, kurvix::kStartingClientSize.height);
 constexpr QSize kLargeClient(20000, 20000);
 constexpr long kGoalKiB = 20 * 1024;
 
@@ -49,7 +50,15 @@ void drawAxesAndParabola(kurvix::TForm1& window)
         QCoreApplication::processEvents();
 }
 
-void report(const char* moment, long kib) { std::printf("%-44s %8.1f MiB\n", moment, kib / 1024.0); }
+void report(const std::string& moment, long kib)
+{
+    std::printf("%-44s %8.1f MiB\n", moment.c_str(), kib / 1024.0);
+}
+
+std::string startingClientText()
+{
+    return std::to_string(kStartingClient.width()) + " x " + std::to_string(kStartingClient.height());
+}
 
 }  // namespace
 
@@ -60,10 +69,10 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     kurvix::TForm1 window;
     window.show();
-    resizeClient(window, QSize(kurvix::kStartingClientSize.width, kurvix::kStartingClientSize.height));
+    resizeClient(window, kStartingClient);
 
     const long before = residentKiB();
-    report("resident, 633 x 640, nothing drawn", before);
+    report("resident, " + startingClientText() + ", nothing drawn", before);
     resizeClient(window, kLargeClient);
     drawAxesAndParabola(window);
     report("resident, 20000 x 20000, axes and a parabola", residentKiB());
@@ -72,9 +81,9 @@ int main(int argc, char** argv)
                                                                              kurvix::Picture::kTileSide *
                                                                              kurvix::Picture::kTileSide / 1048576.0,
                 tiles);
-    resizeClient(window, QSize(kurvix::kStartingClientSize.width, kurvix::kStartingClientSize.height));
+    resizeClient(window, kStartingClient);
     const long after = residentKiB();
-    report("resident, back at 633 x 640", after);
+    report("resident, back at " + startingClientText(), after);
     report("growth", after - before);
     std::printf("goal: growth at most %ld MiB: %s\n", kGoalKiB / 1024, after - before <= kGoalKiB ? "met" : "MISSED");
     return after - before <= kGoalKiB ? 0 : 1;

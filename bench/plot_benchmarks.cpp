@@ -11,6 +11,7 @@
 #include "bench/benchmarks.h"
 #include "bench/kind_cases.h"
 #include "bench/unchecked_plotters.h"
+#include "input/control_layout.h"
 #include "input/plot_command.h"
 
 namespace kurvix::bench {
@@ -32,8 +33,8 @@ std::int64_t pointsDrawnAlike(const KindCase& kindCase)
 // Keeps nothing of the pixels but a sum of their coordinates.
 class DiscardingSurface final : public Surface {
 public:
-    std::int32_t clientWidth() const override { return 633; }
-    std::int32_t clientHeight() const override { return 640; }
+    std::int32_t clientWidth() const override { return kStartingClientSize.width; }
+    std::int32_t clientHeight() const override { return kStartingClientSize.height; }
     void setPixel(std::int32_t x, std::int32_t y, Color) override
     {
         coordinateSum_ += static_cast<std::int64_t>(x) + y;

@@ -58,8 +58,6 @@ constexpr TourAction kTour[] = {
 
     message("演示完毕，希望您有更多新发现"), message("下面一切恢复"),
     click("N19"), set(Edit1, "20"), click("Button1"),
-
-    set(Edit1, ""), set(Edit2, ""), set(Edit3, ""), set(Edit4, ""),
 };
 
 void perform(const TourAction& action, TourStage& stage)
@@ -78,6 +76,9 @@ void playGuidedTour(TourStage& stage)
 {
     for (const TourAction& action : kTour)
         perform(action, stage);
+    // The tour ends with every coefficient field empty.
+    for (const ControlId field : kCoefficientFields)
+        stage.setText(field, "");
 }
 
 }  // namespace kurvix

@@ -64,7 +64,7 @@ bool isExpectedMessage(const std::string& message, const Panel& panel)
     if (message == "Invalid floating point operation" || message == "Floating point division by zero" ||
         message == "Floating point overflow")
         return true;
-    for (ControlId field : {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4})
+    for (ControlId field : kCoefficientFields)
         if (message == "'" + panel.text(field) + "' is not a valid floating point value")
             return true;
     return false;
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Panel panel;
     selectKind(panel, static_cast<FunctionKind>(kind));
     std::string_view fields = input.rest();
-    for (ControlId field : {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4}) {
+    for (ControlId field : kCoefficientFields) {
         const std::size_t end = std::min(fields.find('\n'), fields.size());
         panel.setText(field, fields.substr(0, end));
         fields.remove_prefix(std::min(end + 1, fields.size()));

@@ -56,9 +56,11 @@ TEST_P(Clipping, KeepsWhatTheClientAreaShows)
 
 INSTANTIATE_TEST_SUITE_P(
     Picture, Clipping,
-    ::testing::Values(ClipCase{"TopLeft", 0, 0, true, true}, ClipCase{"BottomRight", 632, 639, true, true},
-                      ClipCase{"LeftOfTheClient", -1, 0, true, false}, ClipCase{"BelowTheClient", 0, 640, true, false},
-                      ClipCase{"RightOfTheClient", 633, 0, true, false},
+    ::testing::Values(ClipCase{"TopLeft", 0, 0, true, true},
+                      ClipCase{"BottomRight", kStartingClientSize.width - 1, kStartingClientSize.height - 1, true, true},
+                      ClipCase{"LeftOfTheClient", -1, 0, true, false},
+                      ClipCase{"BelowTheClient", 0, kStartingClientSize.height, true, false},
+                      ClipCase{"RightOfTheClient", kStartingClientSize.width, 0, true, false},
                       ClipCase{"FarAway", INT_MAX, INT_MIN, false, false},
                       ClipCase{"AboveThePanel", 0, 559, true, true}, ClipCase{"PanelTopLeft", 0, 560, true, false},
                       ClipCase{"PanelBottomRight", 560, 624, true, false},
@@ -202,7 +204,7 @@ TEST(Picture, AFailedAllocationEndsTheCommandAndKeepsThePixels)
 {
     RunningShort allocator(1);
     Picture picture(allocator);
-    picture.setClientSize({633, 640});
+    picture.setClientSize(kStartingClientSize);
     picture.setPixel(0, 0, Color::Red);
     try {
         picture.setPixel(100, 100, Color::Red);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "input/control_layout.h"
 #include "plot/conic_plotter.h"
 #include "trace_harness.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr std::array kKindItems = {"N4",  "N7",  "N8",  "sin1", "cos1", "tan1",
                                    "N13", "N14", "N15", "N17",  "N18"};
-constexpr std::array kFields = {"Edit1", "Edit2", "Edit3", "Edit4"};
 
 class SessionGenerator {
 public:
@@ -81,7 +81,7 @@ struct Step {
 // A script in which every action is followed by `state`, so the events can be
 // split into what each action printed.
 struct Session {
-    std::int32_t width = 633;
+    std::int32_t width = kStartingClientSize.width;
     std::string script;
     std::vector<std::string> actions;
     std::vector<std::map<std::string, std::string>> fieldsAtAction;
@@ -112,9 +112,10 @@ Session randomSession(std::uint64_t seed)
     }
     for (int plot = 0; plot < 3; ++plot) {
         session.add(std::string("click ") + kKindItems[generate.pick(kKindItems.size())], fields);
-        for (const char* field : kFields) {
+        for (const ControlId id : kCoefficientFields) {
+            const std::string field(controlName(id));
             fields[field] = generate.coefficient();
-            session.add(std::string("set ") + field + " " + fields[field], fields);
+            session.add("set " + field + " " + fields[field], fields);
         }
         if (generate.pick(5) == 0)
             session.add("click Button2", fields);
@@ -233,8 +234,8 @@ TEST(RandomSessions, NothingIsDrawnWithoutAKindOrAxes)
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SessionGenerator generate(seed);
         std::string script = "size " + std::to_string(generate.pick(1200)) + " 700\n";
-        for (const char* field : kFields)
-            script += std::string("set ") + field + " " + generate.coefficient() + "\nclick Button1\n";
+        for (const ControlId field : kCoefficientFields)
+            script += "set " + std::string(controlName(field)) + " " + generate.coefficient() + "\nclick Button1\n";
         EXPECT_TRUE(runTrace(script).events.empty()) << script;
     }
 }

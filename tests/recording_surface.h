@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "input/control_layout.h"
 #include "plot/surface.h"
 
 namespace kurvix::testing {
@@ -17,7 +18,8 @@ struct Pixel {
 // A surface that keeps every pixel set on it, in order.
 class RecordingSurface : public Surface {
 public:
-    RecordingSurface(std::int32_t width = 633, std::int32_t height = 640)
+    RecordingSurface(std::int32_t width = kStartingClientSize.width,
+                     std::int32_t height = kStartingClientSize.height)
         : width_(width), height_(height)
     {
     }

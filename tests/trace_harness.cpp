@@ -10,6 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "input/panel.h"
+#include "tools/scenario_runner.h"
+
 namespace kurvix::testing {
 
 namespace {
@@ -30,6 +33,17 @@ std::string slurp(const std::string& path)
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();
+}
+
+TraceRun runOf(int exitStatus, const std::string& out, std::string diagnostics)
+{
+    TraceRun run;
+    run.exitStatus = exitStatus;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        run.events.push_back(line);
+    run.diagnostics = std::move(diagnostics);
+    return run;
 }
 
 }  // namespace
@@ -54,6 +68,32 @@ std::vector<std::string> TraceRun::eventsNotStartingWith(std::string_view prefix
 
 TraceRun runTrace(std::string_view script)
 {
+    std::istringstream in{std::string(script)};
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    const int status = runScenario(in, out, diagnostics);
+    return runOf(status, out.str(), diagnostics.str());
+}
+
+TraceRun runTraceAfterLastState(std::string_view script)
+{
+    std::istringstream in{std::string(script)};
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    const int status = runScenario(in, out, diagnostics);
+    const std::string events = out.str();
+    // Only the events after the state are split into lines: those before it
+    // may be the hundreds of thousands of pixels of a blanked canvas.
+    std::size_t start = events.rfind("\nunit ");
+    if (start == std::string::npos && events.starts_with("unit "))
+        start = 0;
+    for (std::size_t line = 0; start != std::string::npos && line <= kControlCount; ++line)
+        start = events.find('\n', start + 1);
+    return runOf(status, start == std::string::npos ? "" : events.substr(start + 1), diagnostics.str());
+}
+
+TraceRun runTraceProgram(std::string_view script)
+{
     const std::string scriptPath = temporaryPath("kurvix-script-");
     const std::string outPath = temporaryPath("kurvix-out-");
     const std::string errPath = temporaryPath("kurvix-err-");
@@ -63,12 +103,7 @@ TraceRun runTrace(std::string_view script)
                                 "' >'" + outPath + "' 2>'" + errPath + "'";
     const int status = std::system(command.c_str());
 
-    TraceRun run;
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream out(slurp(outPath));
-    for (std::string line; std::getline(out, line);)
-        run.events.push_back(line);
-    run.diagnostics = slurp(errPath);
+    const TraceRun run = runOf(WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outPath), slurp(errPath));
     for (const std::string& path : {scriptPath, outPath, errPath})
         std::remove(path.c_str());
     return run;

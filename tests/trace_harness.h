@@ -21,7 +21,15 @@ struct TraceRun {
     std::vector<std::string> eventsNotStartingWith(std::string_view prefix) const;
 };
 
+// Plays the script through the runner's core in this process.
 TraceRun runTrace(std::string_view script);
+
+// Plays the script through the runner's core and keeps only the events after
+// the last `state` it prints.
+TraceRun runTraceAfterLastState(std::string_view script);
+
+// Plays the script through the kurvix-trace program, as a user runs it.
+TraceRun runTraceProgram(std::string_view script);
 
 // The event of one pixel set.
 std::string pixel(int x, int y, const char* color = "red");

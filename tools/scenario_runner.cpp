@@ -143,8 +143,7 @@ private:
         const std::string_view name = arguments.substr(0, blank);
         const std::string_view text = blank == std::string_view::npos ? "" : arguments.substr(blank + 1);
         const std::optional<ControlId> id = controlByName(name);
-        if (!id || (*id != ControlId::Edit1 && *id != ControlId::Edit2 && *id != ControlId::Edit3 &&
-                    *id != ControlId::Edit4))
+        if (!id || !isCoefficientField(*id))
             throw BadLine{"no field named '" + std::string(name) + "'"};
         form_.panel().setText(*id, text);
     }

@@ -1,6 +1,7 @@
-// kurvix-trace's `save FILE`: the client area's picture as a PNG, with the
-// same events as without it, and a status of its own when the file cannot be
-// written.
+// kurvix-trace's runner: how it reads its script (bad lines, escaped texts),
+// its `save FILE` action (the client area's picture as a PNG, with the same
+// events as without it, and a status of its own when the file cannot be
+// written), and the program itself, run as a user runs it.
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -11,10 +12,36 @@
 #include <string>
 #include <vector>
 
+#include "input/control_layout.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
 namespace {
+
+TEST(Runner, EscapesFieldTexts)
+{
+    const TraceRun run = runTrace("set Edit1 a\\b\"c \nstate\n");
+    EXPECT_EQ(run.events[7], "control Edit1 visible \"a\\\\b\\\"c \"");
+}
+
+TEST(Runner, StopsAtTheFirstBadLineWithItsNumber)
+{
+    const struct {
+        const char* script;
+        const char* lineNumber;
+    } cases[] = {{"# comment\n\nclick N99\nclick N3\n", "line 3"},
+                 {"size 10\n", "line 1"},
+                 {"size -1 5\n", "line 1"},
+                 {"set Label1 x\n", "line 1"},
+                 {"state\nfly\nstate\n", "line 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const TraceRun run = runTrace(c.script);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.diagnostics.find(c.lineNumber), std::string::npos) << run.diagnostics;
+        EXPECT_TRUE(run.eventsStartingWith("pixel").empty());
+    }
+}
 
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kYellow = 0xFFFF00;
@@ -60,8 +87,8 @@ TEST(SaveAction, WritesTheClientAreaAsItShows)
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     const RgbImage image = readPng(path);
     std::remove(path.c_str());
-    ASSERT_EQ(image.width, 633U);
-    ASSERT_EQ(image.height, 640U);
+    ASSERT_EQ(image.width, static_cast<std::uint32_t>(kStartingClientSize.width));
+    ASSERT_EQ(image.height, static_cast<std::uint32_t>(kStartingClientSize.height));
     EXPECT_EQ(image.at(316, 10), kYellow);
     EXPECT_EQ(image.at(336, 317), kNavy);
     EXPECT_EQ(image.at(336, 220), kRed);        // y = 5 at 20 pixels a unit
@@ -119,6 +146,39 @@ TEST(SaveAction, WithoutAFileIsABadLine)
     const TraceRun run = runTrace("save\n");
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.diagnostics, "kurvix-trace: line 1: unknown action 'save'\n");
+}
+
+
+TEST(TraceProgram, PrintsTheTypicalParabola)
+{
+    const TraceRun run = runTraceProgram("click N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.diagnostics, "");
+    ASSERT_EQ(run.events.size(), 601u);
+    EXPECT_EQ(run.events.front(), pixel(16, -1970));
+    EXPECT_EQ(run.events[300], pixel(316, 280));
+    EXPECT_EQ(run.events.back(), pixel(616, -170));
+}
+
+// What reaches the standard output before the run stops, the diagnostic and
+// the exit status, as the program's caller sees them.
+TEST(TraceProgram, StopsWithTheStatusOfABadLineOrAnUnwritableFile)
+{
+    const struct {
+        const char* script;
+        int exitStatus;
+        const char* diagnostics;
+    } cases[] = {{"click N3\nfly\nclick N3\n", 2, "kurvix-trace: line 2: unknown action 'fly'\n"},
+                 {"click N3\nsave /nonexistent-kurvix-folder/a.png\nclick N3\n", 3,
+                  "kurvix-trace: line 2: cannot write /nonexistent-kurvix-folder/a.png: No such file or directory\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const TraceRun run = runTraceProgram(c.script);
+        EXPECT_EQ(run.exitStatus, c.exitStatus);
+        EXPECT_EQ(run.diagnostics, c.diagnostics);
+        ASSERT_EQ(run.events.size(), kAxesPixels);
+        EXPECT_EQ(run.events.back(), pixel(318, 320 + 8000, "navy"));
+    }
 }
 
 }  // namespace
