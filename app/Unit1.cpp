@@ -40,7 +40,6 @@ constexpr std::array<ControlId, 7> kTabOrder = {
 };
 
 bool isLabel(ControlId id) { return id >= ControlId::Label1 && id <= ControlId::Label6; }
-bool isEdit(ControlId id) { return id >= ControlId::Edit1 && id <= ControlId::Edit4; }
 bool isButton(ControlId id) { return id >= ControlId::Button1 && id <= ControlId::Button3; }
 bool hasLargeFont(ControlId id) { return id == ControlId::Label1 || (isLabel(id) && id >= ControlId::Label3); }
 
@@ -64,7 +63,7 @@ QWidget* createControl(ControlId id, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    if (isEdit(id)) {
+    if (isCoefficientField(id)) {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(std::numeric_limits<int>::max());  // rather than 32767, cutting pasted text
         return edit;
