@@ -11,7 +11,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev valgrind
-  librsvg2-bin qt6-translations-l10n
+  librsvg2-bin
   dpkg-dev file lintian appstream desktop-file-utils
 )
 
