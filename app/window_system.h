@@ -1,6 +1,11 @@
 #pragma once
 
+struct xcb_connection_t;
+
 namespace kurvix {
+
+// The program's connection to the X server, or null on another platform.
+xcb_connection_t* xConnection();
 
 // Returns once the window system has carried out every request the program
 // has sent it, so that what was painted and flushed to it is on screen. No

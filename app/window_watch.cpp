@@ -1,22 +1,17 @@
 #include "app/window_watch.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <xcb/xcb.h>
 
+#include "app/window_system.h"
+
 namespace kurvix {
 
 namespace {
-
-xcb_connection_t* xConnection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 std::uint32_t internAtom(xcb_connection_t* connection, std::string_view name)
 {

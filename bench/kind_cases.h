@@ -36,14 +36,7 @@ inline constexpr std::array<KindCase, kFunctionKinds.size()> kKindCases = {{
     {FunctionKind::PowerExponentKnown, {"3", "3", "2", "-1.5"}},
 }};
 
-constexpr bool oneCasePerKindInOrder()
-{
-    for (std::size_t i = 0; i < kKindCases.size(); ++i)
-        if (kKindCases[i].kind != kFunctionKinds[i].kind)
-            return false;
-    return true;
-}
-static_assert(oneCasePerKindInOrder(), "kKindCases has one case per kind, in the kinds' order");
+static_assert(hasOneRowPerKindInOrder(kKindCases), "kKindCases has one case per kind, in the kinds' order");
 
 // The window's starting unit length, at which every case is timed.
 inline constexpr std::int32_t kCaseUnitLength = 20;

@@ -242,14 +242,7 @@ constexpr std::array<UncheckedKind, kFunctionKinds.size()> kUncheckedPlotters = 
     {FunctionKind::PowerExponentKnown, plotPowerExponentKnown},
 }};
 
-constexpr bool oneFormulaPerKindInOrder()
-{
-    for (std::size_t i = 0; i < kUncheckedPlotters.size(); ++i)
-        if (kUncheckedPlotters[i].kind != kFunctionKinds[i].kind)
-            return false;
-    return true;
-}
-static_assert(oneFormulaPerKindInOrder(), "kUncheckedPlotters is indexed by FunctionKind");
+static_assert(hasOneRowPerKindInOrder(kUncheckedPlotters), "kUncheckedPlotters is indexed by FunctionKind");
 
 }  // namespace
 

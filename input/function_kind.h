@@ -79,14 +79,17 @@ consteval const FunctionKindInfo& kindOfMenuItem(std::string_view menuItem)
     throw "no kind is selected by this menu item";
 }
 
-constexpr bool kindsInTestOrder()
+// Whether a table keyed by kind has one row per kind, in FunctionKind's order,
+// so that it can be indexed by the kind.
+template <typename Row, std::size_t Count>
+constexpr bool hasOneRowPerKindInOrder(const std::array<Row, Count>& rows)
 {
-    for (std::size_t i = 0; i < kFunctionKinds.size(); ++i)
-        if (kFunctionKinds[i].kind != static_cast<FunctionKind>(i))
+    for (std::size_t i = 0; i < Count; ++i)
+        if (rows[i].kind != static_cast<FunctionKind>(i))
             return false;
     return true;
 }
-static_assert(kindsInTestOrder(), "kFunctionKinds is indexed by FunctionKind");
+static_assert(hasOneRowPerKindInOrder(kFunctionKinds), "kFunctionKinds is indexed by FunctionKind");
 
 // The kind command: shows the kind's caption in Label1 and its c and d fields.
 // It neither clears nor reads any field.
