@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file of a layer includes a layer above it. The layers, lowest
-# first: plot, input, demo, app's form core (with the command line, which both
+# first: files (beside plot, using nothing), plot, input, demo, app's form core (with the command line, which both
 # programs read before anything else), and on top the Qt window (the rest of
 # app/) and tools/. Nothing below the window includes Qt, and an include
 # that climbs out of its folder with ".." counts as a wrong one.
@@ -11,14 +11,15 @@ cd "${1:-$(dirname "$0")/..}"
 
 # What each layer may include: whole folders (ending in /) or single files.
 declare -A allowed=(
+  [files]="files/"
   [plot]="plot/"
   [input]="plot/ input/"
   [demo]="plot/ input/ demo/"
-  [form]="plot/ input/ demo/ app/form_core.h app/command_line.h"
-  [window]="plot/ input/ demo/ app/"
-  [tools]="plot/ input/ demo/ app/form_core.h app/command_line.h tools/"
+  [form]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h"
+  [window]="files/ plot/ input/ demo/ app/"
+  [tools]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h tools/"
 )
-project_folders=" plot input demo app tools tests bench fuzz "
+project_folders=" files plot input demo app tools tests bench fuzz "
 
 layer_of() {
   case $1 in
@@ -62,5 +63,5 @@ while IFS= read -r file; do
     wrong=1
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" |
            sed -nE 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">].*/\1:\2:\3/p')
-done < <(find plot input demo app tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find files plot input demo app tools -name '*.h' -o -name '*.cpp' | sort)
 exit $wrong

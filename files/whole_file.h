@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kurvix {
+
+// Writes `bytes` to `path` whole or not at all. The bytes go to a new
+// temporary file beside the target; every write is checked, the data is
+// flushed to the disk and the file closed, and only then is it renamed over
+// the target, so a reader never sees half a file. When anything fails the
+// temporary file is removed, a file already at `path` stays byte for byte as
+// it was, and the reason is returned as the system words it. A symbolic link
+// at `path` keeps pointing where it did: the file it names is replaced.
+// Returns nothing when the file was written.
+std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace kurvix

@@ -1,0 +1,119 @@
+#include "files/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace kurvix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class WholeFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() / ("kurvix-whole-file-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path file(const std::string& name) const { return folder_ / name; }
+    std::size_t entries() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+
+    fs::path folder_;
+};
+
+// A real write that fails part-way: the process may not grow a file past a
+// few bytes, and the signal that limit raises is ignored, so write() reports
+// EFBIG as it would ENOSPC on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOne)
+{
+    EXPECT_EQ(writeWholeFile(file("a.txt"), "first"), std::nullopt);
+    EXPECT_EQ(contentsOf(file("a.txt")), "first");
+    EXPECT_EQ(writeWholeFile(file("a.txt"), "second, longer"), std::nullopt);
+    EXPECT_EQ(contentsOf(file("a.txt")), "second, longer");
+    EXPECT_EQ(entries(), 1U);
+}
+
+TEST_F(WholeFile, AFailedWriteLeavesTheOldFileAndNoTemporaryOne)
+{
+    const std::string old = "the old file, kept byte for byte";
+    ASSERT_EQ(writeWholeFile(file("kept.png"), old), std::nullopt);
+    const std::string large(1 << 16, 'x');
+    std::optional<std::string> overExisting, toNewName;
+    {
+        FileSizeLimit limit(4096);
+        overExisting = writeWholeFile(file("kept.png"), large);
+        toNewName = writeWholeFile(file("new.png"), large);
+    }
+    EXPECT_EQ(overExisting, "File too large");
+    EXPECT_EQ(toNewName, "File too large");
+    EXPECT_EQ(contentsOf(file("kept.png")), old);
+    EXPECT_FALSE(fs::exists(file("new.png")));
+    EXPECT_EQ(entries(), 1U);
+}
+
+TEST_F(WholeFile, ReportsWhyTheFileCannotBeMade)
+{
+    EXPECT_EQ(writeWholeFile(file("missing/a.png"), "x"), "No such file or directory");
+    fs::create_directory(file("folder"));
+    EXPECT_EQ(writeWholeFile(file("folder"), "x"), "Is a directory");
+    EXPECT_TRUE(fs::is_directory(file("folder")));
+}
+
+TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget)
+{
+    ASSERT_EQ(writeWholeFile(file("target.png"), "old"), std::nullopt);
+    fs::permissions(file("target.png"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(file("target.png"), file("link.png"));
+    EXPECT_EQ(writeWholeFile(file("link.png"), "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(file("link.png")));
+    EXPECT_EQ(contentsOf(file("target.png")), "new");
+    EXPECT_EQ(fs::status(file("target.png")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+}  // namespace
+}  // namespace kurvix
