@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/canvas.h"
-#include "app/form_core.h"
+#include "form/form_core.h"
 #include "app/message_boxes.h"
 #include "app/picture_export.h"
 #include "app/sleeper.h"

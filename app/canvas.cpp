@@ -6,7 +6,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/form_core.h"
+#include "form/form_core.h"
 #include "input/control_layout.h"
 
 namespace kurvix {

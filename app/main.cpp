@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "app/Unit1.h"
-#include "app/command_line.h"
+#include "form/command_line.h"
 #include "app/toolkit_translations.h"
 
 int main(int argc, char* argv[])

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a file of a layer includes a layer above it. The layers, lowest
-# first: files (beside plot, using nothing), plot, input, demo, app's form core (with the command line, which both
-# programs read before anything else), and on top the Qt window (the rest of
-# app/) and tools/. Nothing below the window includes Qt, and an include
-# that climbs out of its folder with ".." counts as a wrong one.
+# first: files (beside plot, using nothing), plot, input, demo, form (the form
+# core and the command line, which both programs read before anything else),
+# and on top, side by side, the Qt window (app/) and tools/. Nothing below the
+# window includes Qt, and an include that climbs out of its folder with ".."
+# counts as a wrong one.
 #
 #   tests/include_layering.sh [SOURCE_TREE]
 set -euo pipefail
@@ -15,19 +16,13 @@ declare -A allowed=(
   [plot]="plot/"
   [input]="plot/ input/"
   [demo]="plot/ input/ demo/"
-  [form]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h"
-  [window]="files/ plot/ input/ demo/ app/"
-  [tools]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h tools/"
+  [form]="files/ plot/ input/ demo/ form/"
+  [app]="files/ plot/ input/ demo/ form/ app/"
+  [tools]="files/ plot/ input/ demo/ form/ tools/"
 )
-project_folders=" files plot input demo app tools tests bench fuzz "
+project_folders=" files plot input demo form app tools tests bench fuzz "
 
-layer_of() {
-  case $1 in
-    app/form_core.* | app/command_line.*) echo form ;;
-    app/*) echo window ;;
-    *) echo "${1%%/*}" ;;
-  esac
-}
+layer_of() { echo "${1%%/*}"; }
 
 may_include() {  # layer path
   local entry
@@ -47,7 +42,7 @@ while IFS= read -r file; do
     folder=${path%%/*}
     if [[ $path == *..* ]]; then
       reason="climbs out of its folder"
-    elif [[ $path =~ ^Q && $layer != window ]]; then
+    elif [[ $path =~ ^Q && $layer != app ]]; then
       reason="includes Qt below the window"
     elif [[ $path != */* && $delimiter == '"' ]]; then
       # A bare name in quotes is first looked for in the including file's folder.
@@ -63,5 +58,5 @@ while IFS= read -r file; do
     wrong=1
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" |
            sed -nE 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">].*/\1:\2:\3/p')
-done < <(find files plot input demo app tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find files plot input demo form app tools -name '*.h' -o -name '*.cpp' | sort)
 exit $wrong

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form_core.h"
+#include "form/form_core.h"
 #include "input/control_layout.h"
 #include "plot/command_error.h"
 #include "plot/picture.h"

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "app/command_line.h"
+#include "form/command_line.h"
 #include "tools/scenario_runner.h"
 
 int main(int argc, char* argv[])

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/form_core.h"
+#include "form/form_core.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"
 #include "tools/event_writer.h"

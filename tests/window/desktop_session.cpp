@@ -9,7 +9,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "app/form_core.h"
+#include "form/form_core.h"
 #include "input/control_layout.h"
 
 namespace kurvix::testing {

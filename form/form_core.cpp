@@ -1,4 +1,4 @@
-#include "app/form_core.h"
+#include "form/form_core.h"
 
 #include <stdexcept>
 #include <string>

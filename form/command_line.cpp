@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "form/command_line.h"
 
 #include <algorithm>
 #include <ostream>
