@@ -3,17 +3,17 @@
 #include <iostream>
 
 #include "app/Unit1.h"
-#include "form/command_line.h"
 #include "app/toolkit_translations.h"
+#include "app/window_help.h"
 
 int main(int argc, char* argv[])
 {
     // Answered before Qt opens a display, so they work without one.
-    if (const auto status = kurvix::answerHelpOrVersion(kurvix::Program::window, argc, argv, std::cout))
+    if (const auto status = kurvix::answerHelpOrVersion(kurvix::kWindowProgram, argc, argv, std::cout))
         return *status;
     QApplication application(argc, argv);
     // Qt has taken its own options out of argv: whatever is left is unknown.
-    if (const auto status = kurvix::rejectArguments(kurvix::Program::window, argc, argv, std::cerr))
+    if (const auto status = kurvix::rejectArguments(kurvix::kWindowProgram, argc, argv, std::cerr))
         return *status;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kurvix/kurvix.svg")));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kurvix::kApplicationId));

@@ -14,14 +14,20 @@ namespace kurvix {
 // metadata are all called after it (set in CMakeLists.txt).
 inline constexpr std::string_view kApplicationId = KURVIX_APPLICATION_ID;
 
-enum class Program { window, trace };
+// What the command line says about a program; each program keeps its own.
+struct ProgramDescription {
+    std::string_view name;  // as its --version and its errors name it
+    std::string_view help;  // its --help, whole
+};
 
 // When the arguments (argv[1] on) ask for the help or the version, prints it to
 // `out` and returns the exit status 0; otherwise returns nullopt.
-std::optional<int> answerHelpOrVersion(Program program, int argc, const char* const* argv, std::ostream& out);
+std::optional<int> answerHelpOrVersion(const ProgramDescription& program, int argc, const char* const* argv,
+                                       std::ostream& out);
 
 // Arguments the program does not take: reports the first on `errors` in one
 // line and returns the exit status 2; returns nullopt when there is none.
-std::optional<int> rejectArguments(Program program, int argc, const char* const* argv, std::ostream& errors);
+std::optional<int> rejectArguments(const ProgramDescription& program, int argc, const char* const* argv,
+                                   std::ostream& errors);
 
 }  // namespace kurvix

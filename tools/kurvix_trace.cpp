@@ -3,14 +3,14 @@
 
 #include <iostream>
 
-#include "form/command_line.h"
 #include "tools/scenario_runner.h"
+#include "tools/trace_help.h"
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = kurvix::answerHelpOrVersion(kurvix::Program::trace, argc, argv, std::cout))
+    if (const auto status = kurvix::answerHelpOrVersion(kurvix::kTraceProgram, argc, argv, std::cout))
         return *status;
-    if (const auto status = kurvix::rejectArguments(kurvix::Program::trace, argc, argv, std::cerr))
+    if (const auto status = kurvix::rejectArguments(kurvix::kTraceProgram, argc, argv, std::cerr))
         return *status;
     std::ios::sync_with_stdio(false);
     const int status = kurvix::runScenario(std::cin, std::cout, std::cerr);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "form/command_line.h"
+
+namespace kurvix {
+
+inline constexpr ProgramDescription kTraceProgram{"kurvix-trace", R"(Usage: kurvix-trace < SCRIPT
+Plays a session of Kurvix without a window: reads actions, one a line, from
+standard input, runs them through the window's own commands and prints every
+event on standard output.
+
+Actions (blank lines and lines starting with # are skipped):
+  size W H        set the client area to W x H pixels
+  click NAME      click a menu item or button: N1-N20, B1, sin1, cos1, tan1,
+                  Button1-Button3
+  set NAME TEXT   set the text of Edit1-Edit4 to everything after NAME and
+                  the blank that follows it
+  state           print the unit length and the state of every control
+  save FILE       write the client area's picture as a PNG file
+
+Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+
+Exit status: 0 at the end of the script or when the window closes, 2 at the
+first bad line, 3 when the file of a save cannot be written.
+
+Example, the parabola y = 0.3x^2 - 3x + 2:
+  printf 'click N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n' | kurvix-trace
+
+Manual: man kurvix-trace
+)"};
+
+}  // namespace kurvix
