@@ -15,8 +15,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
@@ -28,20 +30,9 @@ namespace kurvix {
 namespace {
 
 constexpr QPoint kStartingPosition(449, 41);
-constexpr int kWindowFontPixels = 11;
-constexpr int kLargeFontPixels = 16;
 
 constexpr QSize toQSize(PixelSize size) { return QSize(size.width, size.height); }
 constexpr QRect toQRect(PixelRect rect) { return QRect(rect.left, rect.top, rect.width, rect.height); }
-
-constexpr std::array<ControlId, 7> kTabOrder = {
-    ControlId::Edit1,  ControlId::Edit2, ControlId::Button1, ControlId::Edit3,
-    ControlId::Button2, ControlId::Edit4, ControlId::Button3,
-};
-
-bool isLabel(ControlId id) { return id >= ControlId::Label1 && id <= ControlId::Label6; }
-bool isButton(ControlId id) { return id >= ControlId::Button1 && id <= ControlId::Button3; }
-bool hasLargeFont(ControlId id) { return id == ControlId::Label1 || (isLabel(id) && id >= ControlId::Label3); }
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -56,25 +47,43 @@ QFont interfaceFont(int pixelSize)
     return font;
 }
 
-QWidget* createControl(ControlId id, QWidget* parent)
+QWidget* createWidget(WidgetKind kind, QWidget* parent)
 {
-    if (isLabel(id)) {
+    switch (kind) {
+    case WidgetKind::Label: {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    if (isCoefficientField(id)) {
+    case WidgetKind::Field: {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(std::numeric_limits<int>::max());  // rather than 32767, cutting pasted text
         return edit;
     }
-    if (isButton(id))
+    case WidgetKind::Button:
         return new QPushButton(parent);
+    case WidgetKind::Panel:
+        break;
+    }
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setBackgroundRole(QPalette::Button);
     panel->setAutoFillBackground(true);
     return panel;
+}
+
+// The controls that Tab visits, in its order.
+std::vector<ControlId> tabOrder()
+{
+    std::vector<const ControlInfo*> stops;
+    for (const ControlInfo& control : kControls)
+        if (control.tabPosition > 0)
+            stops.push_back(&control);
+    std::ranges::sort(stops, {}, &ControlInfo::tabPosition);
+    std::vector<ControlId> order;
+    for (const ControlInfo* control : stops)
+        order.push_back(control->id);
+    return order;
 }
 
 // A view without a frame whose canvas fills it and follows its size, as long
@@ -141,16 +150,16 @@ void TForm1::buildMenu()
 
 void TForm1::buildControls()
 {
-    for (const ControlPlacement& placement : kControlPlacements) {
-        const ControlId id = placement.id;
-        QWidget* parent = liesOnClientArea(id) ? canvas_ : &control(ControlId::Panel1);
-        QWidget* widget = createControl(id, parent);
-        widget->setObjectName(fromUtf8(controlName(id)));
-        widget->setGeometry(toQRect(placement.geometry));
-        if (liesOnClientArea(id))  // not the drawing area: no picture menu there
+    for (const ControlInfo& info : kControls) {
+        const ControlId id = info.id;
+        const bool onClientArea = info.parent == ControlParent::ClientArea;
+        QWidget* widget = createWidget(info.widget, onClientArea ? canvas_ : &control(ControlId::Panel1));
+        widget->setObjectName(fromUtf8(info.name));
+        widget->setGeometry(toQRect(info.geometry));
+        if (onClientArea)  // not the drawing area: no picture menu there
             widget->setContextMenuPolicy(Qt::PreventContextMenu);
-        if (hasLargeFont(id))
-            widget->setFont(interfaceFont(kLargeFontPixels));
+        if (info.fontPixels != kWindowFontPixels)
+            widget->setFont(interfaceFont(info.fontPixels));
         controls_[static_cast<std::size_t>(id)] = widget;
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             connectEdit(id, *edit);
@@ -164,8 +173,9 @@ void TForm1::buildControls()
 
 void TForm1::orderTabs()
 {
-    for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i)
-        QWidget::setTabOrder(&control(kTabOrder[i]), &control(kTabOrder[i + 1]));
+    const std::vector<ControlId> order = tabOrder();
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(&control(order[i]), &control(order[i + 1]));
 }
 
 // Only the user's typing goes back into the panel; texts the commands set

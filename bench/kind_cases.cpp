@@ -2,6 +2,7 @@
 
 #include "bench/unchecked_plotters.h"
 #include "input/plot_command.h"
+#include "input/unit_length_setting.h"
 
 namespace kurvix::bench {
 
@@ -24,9 +25,9 @@ CaseDrawings drawBothWays(const KindCase& kindCase)
     Panel panel;
     enter(kindCase, panel);
     testing::RecordingSurface checked;
-    plotSelectedKind(panel, checked, kCaseUnitLength, '.');
+    plotSelectedKind(panel, checked, kStartingUnitLength, '.');
     testing::RecordingSurface unchecked;
-    plotUnchecked(kindCase.kind, unchecked, kCaseUnitLength, coefficientsOf(kindCase));
+    plotUnchecked(kindCase.kind, unchecked, kStartingUnitLength, coefficientsOf(kindCase));
     return {std::move(checked.pixels), std::move(unchecked.pixels)};
 }
 

@@ -38,9 +38,6 @@ inline constexpr std::array<KindCase, kFunctionKinds.size()> kKindCases = {{
 
 static_assert(hasOneRowPerKindInOrder(kKindCases), "kKindCases has one case per kind, in the kinds' order");
 
-// The window's starting unit length, at which every case is timed.
-inline constexpr std::int32_t kCaseUnitLength = 20;
-
 // Selects the case's kind and types its fields into the panel.
 void enter(const KindCase& kindCase, Panel& panel);
 

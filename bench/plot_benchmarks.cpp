@@ -13,6 +13,7 @@
 #include "bench/unchecked_plotters.h"
 #include "input/control_layout.h"
 #include "input/plot_command.h"
+#include "input/unit_length_setting.h"
 
 namespace kurvix::bench {
 
@@ -20,7 +21,7 @@ namespace {
 
 // The goal for the plot command through the window's canvas.
 constexpr double kGoal = 2.0;
-constexpr std::int32_t kUnitLength = kCaseUnitLength;
+constexpr std::int32_t kUnitLength = kStartingUnitLength;
 
 // The pixels the plot command sets, or none if the unchecked formulas set
 // others: then the comparison would be meaningless.

@@ -13,8 +13,6 @@ namespace kurvix {
 
 namespace {
 
-constexpr std::int32_t kStartingUnitLength = 20;
-
 struct ButtonEntry {
     std::string_view name;
     FormHandler handler;

@@ -4,9 +4,9 @@ namespace kurvix {
 
 void coverWithControls(Picture& picture, const Panel& panel)
 {
-    for (const ControlPlacement& placement : kControlPlacements)
-        if (liesOnClientArea(placement.id))
-            picture.addCover(placement.geometry, [&panel, id = placement.id] { return panel.visible(id); });
+    for (const ControlInfo& control : kControls)
+        if (control.parent == ControlParent::ClientArea)
+            picture.addCover(control.geometry, [&panel, id = control.id] { return panel.visible(id); });
 }
 
 }  // namespace kurvix

@@ -8,6 +8,9 @@
 
 namespace kurvix {
 
+// The unit length the window starts with, in pixels.
+inline constexpr std::int32_t kStartingUnitLength = 20;
+
 // Label2 shows this prompt while the panel is the one-field form for the unit
 // length; the caption is the only record of that mode.
 inline constexpr std::string_view kUnitLengthPrompt = "设置单位1长度(单位：像素)        ";

@@ -74,17 +74,7 @@ void Picture::addCover(PixelRect area, std::function<bool()> shown)
 
 Argb Picture::resolved(Color color) const
 {
-    switch (color) {
-    case Color::Red:
-        return opaque(0xFF0000);
-    case Color::Yellow:
-        return opaque(0xFFFF00);
-    case Color::Navy:
-        return opaque(0x000080);
-    case Color::BtnFace:
-        return buttonFace_;
-    }
-    return buttonFace_;
+    return color == Color::BtnFace ? buttonFace_ : opaque(paletteEntry(color).rgb);
 }
 
 bool Picture::isCovered(std::int32_t x, std::int32_t y) const

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plot/palette.h"
 #include "plot/pixel_rect.h"
 #include "plot/surface.h"
 
@@ -17,10 +18,6 @@ namespace kurvix {
 using Argb = std::uint32_t;
 inline constexpr Argb kNeverDrawn = 0;
 constexpr Argb opaque(std::uint32_t rgb) { return 0xFF000000U | (rgb & 0xFFFFFFU); }
-
-// The button face of the window's default palette (Qt's Fusion style, as the
-// window runs on Debian): what a host without a palette blanks with.
-inline constexpr std::uint32_t kDefaultButtonFaceRgb = 0xEFEFEF;
 
 // Where the picture's tiles come from, so that a test can make an allocation
 // fail without exhausting the machine.

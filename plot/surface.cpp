@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
+#include "plot/palette.h"
+
 namespace kurvix {
 
-std::string_view colorName(Color color)
-{
-    switch (color) {
-    case Color::Red:
-        return "red";
-    case Color::Yellow:
-        return "yellow";
-    case Color::Navy:
-        return "navy";
-    case Color::BtnFace:
-        return "btnface";
-    }
-    return "btnface";
-}
+std::string_view colorName(Color color) { return paletteEntry(color).name; }
 
 std::int64_t endOfSpan(std::int32_t first, std::int32_t count)
 {

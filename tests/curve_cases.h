@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "input/control_layout.h"
+#include "input/unit_length_setting.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
-
-inline constexpr int kStartingUnitLength = 20;
 
 // The error boxes of the floating-point faults.
 inline constexpr const char* kInvalid = "Invalid floating point operation.";

@@ -47,8 +47,7 @@ void RecordingSleeper::sleepFor(std::chrono::milliseconds duration)
 
 QRect placementOf(ControlId id)
 {
-    const auto placement = std::ranges::find(kControlPlacements, id, &ControlPlacement::id);
-    const PixelRect& rect = placement->geometry;
+    const PixelRect& rect = controlInfo(id).geometry;
     return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 

@@ -44,9 +44,9 @@ private slots:
     {
         QTest::addColumn<ControlId>("id");
         QTest::addColumn<QString>("parent");
-        for (const ControlPlacement& placement : kControlPlacements)
-            QTest::newRow(controlName(placement.id).data())
-                << placement.id << (liesOnClientArea(placement.id) ? QString() : QStringLiteral("Panel1"));
+        for (const ControlInfo& control : kControls)
+            QTest::newRow(control.name.data())
+                << control.id << (liesOnClientArea(control.id) ? QString() : QStringLiteral("Panel1"));
     }
     void controlsSitWhereTheLayoutPutsThem()
     {
