@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the optimised tree and runs the benchmarks: each kind's plot command
 # against the same formulas without fault checks, blanking and the axes
 # against writing their pixels directly, and the whole demonstration. The

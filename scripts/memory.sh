@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the optimised tree and reports the window's resident memory before,
 # while and after its client area is 20000 x 20000 pixels with the axes and a
 # parabola drawn; fails if the shrink back leaves more than 20 MiB behind.

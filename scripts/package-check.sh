@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and checks it as a user's machine meets it: lintian,
 # the AppStream and desktop-entry validators, then installs it with apt-get,
 # runs the installed kurvix-trace and opens the installed window from its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the optimised tree and makes the Debian package from it,
 # build/kurvix_VERSION_ARCH.deb, which `apt install ./build/kurvix_*.deb`
 # installs with everything it needs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Remakes docs/screenshot.png: starts Kurvix in a private X server (Xvfb), draws
 # the axes, a line, a parabola and a cubic through the menu and the panel, opens
 # the 作图 menu and saves the window.

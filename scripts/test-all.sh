@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test: the whole suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
 # bounded time, the whole suite on the optimised build that ships, and last the
