@@ -96,6 +96,16 @@ printf '%b' "$parabola" | /usr/bin/kurvix-trace >"$work/installed.trace"
 check [ "$(wc -l <"$work/installed.trace")" -eq 601 ]
 check [ "$(head -1 "$work/installed.trace")" = "pixel 16 -1970 red" ]
 
+echo "== installed manual pages"
+for language in en zh_CN; do
+  for page in kurvix kurvix-trace; do
+    LC_ALL=C.UTF-8 man -L "$language" -P cat "$page" >"$work/$page.$language.txt" 2>/dev/null
+    check [ -s "$work/$page.$language.txt" ]
+  done
+done
+check grep -q '^名称' "$work/kurvix.zh_CN.txt"
+check grep -q '^NAME' "$work/kurvix.en.txt"
+
 echo "== installed desktop entry and icon"
 entry=/usr/share/applications/$id.desktop
 read -r command arguments <<<"$(sed -n 's/^Exec=//p' "$entry")"
