@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/canvas.h"
 
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/benchmark_window.h"
 
 #include <QCoreApplication>

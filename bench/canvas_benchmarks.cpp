@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Blanking and the axes through the window's canvas and its picture, against
 // writing the same pixels straight into a plain image of the client area.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole guided demonstration played by kurvix-trace's core, its pauses
 // printed but not waited for, into a stream that only counts the events.
 

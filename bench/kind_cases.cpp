@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/kind_cases.h"
 
 #include "bench/unchecked_plotters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kurvix_benchmarks: the speed of the plot commands, the canvas and the guided
 // demonstration, with the ratios they are held to. scripts/bench.sh runs it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kurvix-memory-report: the resident memory of the window before, while and
 // after its client area is 20000 x 20000 pixels with the axes and a curve
 // drawn on it. The picture keeps only the tiles drawn on, so after the shrink

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each kind's plot command through the window's canvas, against the same
 // formulas in plain long double arithmetic drawing through the same canvas;
 // and both again on a surface that drops every pixel, which leaves the

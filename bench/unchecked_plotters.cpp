@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/unchecked_plotters.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Each folder's library gets an include root of its own in the build tree,
 # holding a link named after the folder and nothing else. A target sees the
 # roots of the libraries it links and no other part of the tree, so a file that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demo/guided_tour.h"
 
 namespace kurvix {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text either converts to a finite double or fails with exactly the
 // conversion message naming the text, or with an overflow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text either converts to a 32-bit integer or fails with exactly the
 // conversion message naming the text.
 

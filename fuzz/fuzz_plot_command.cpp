@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plot command on any kind, field texts, unit length and client size ends
 // normally or with one of the five messages, and its work is bounded by the
 // surface, never by a typed number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/control_layout.h"
 
 namespace kurvix {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/function_kind.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/plot_command.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/polynomial_plotters.h"
 
 namespace kurvix {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/unit_length_setting.h"
 
 #include <array>

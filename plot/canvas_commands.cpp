@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/canvas_commands.h"
 
 #include "plot/real.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/command_error.h"
 
 namespace kurvix {

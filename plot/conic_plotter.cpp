@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/conic_plotter.h"
 
 #include <algorithm>

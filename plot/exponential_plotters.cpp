@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/exponential_plotters.h"
 
 namespace kurvix {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/real.h"
 
 namespace kurvix {

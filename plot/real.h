@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Extended-precision arithmetic that faults the way an x87 FPU does when its

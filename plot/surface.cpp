@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/surface.h"
 
 #include <algorithm>

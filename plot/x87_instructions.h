@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The x87 transcendental instructions, unchecked: whatever the instruction

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the optimised tree and runs the benchmarks: each kind's plot command
 # against the same formulas without fault checks, blanking and the axes
 # against writing their pixels directly, and the whole demonstration. The
@@ -7,9 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --all
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVIX_WARNINGS_AS_ERRORS=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKURVIX_WARNINGS_AS_ERRORS=ON
 cmake --build build -j2 --target kurvix_benchmarks
 # Repetitions in random order, so that a slower moment of the machine does not
 # fall on one side of a comparison only.

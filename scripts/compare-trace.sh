@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays the demonstration and a few hundred random sessions through two
 # kurvix-trace binaries and fails at the first session whose standard output,
 # standard error or exit status differ. A change to the runner or the commands

@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Installs what building, running, testing and packaging Kurvix needs on
-# Debian 12.
+# SPDX-License-Identifier: MIT
+# Installs what is missing on Debian 12: with no argument, what building and
+# running Kurvix needs; with --all, also what its tests, fuzzing and packaging
+# need.
+#
+#   scripts/install-deps.sh [--all]
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
+# Building the two programs, and what the window loads at run time.
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libqt6svg6 libxcb1-dev libpng-dev
+  librsvg2-bin
   fonts-wqy-microhei
-  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
+)
+
+# The tests, the benchmarks, the fuzz targets and the Debian package.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev valgrind
-  librsvg2-bin
-  dpkg-dev file lintian appstream desktop-file-utils
+  debhelper dpkg-dev devscripts file lintian appstream desktop-file-utils man-db
+  diffoscope-minimal
 )
+
+packages=("${run_packages[@]}")
+case ${1:-} in
+  --all) packages+=("${test_packages[@]}") ;;
+  '') ;;
+  *) echo "usage: $0 [--all]" >&2; exit 64 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -21,7 +39,8 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+  exec scripts/as-root.sh "$PWD/scripts/install-deps.sh" "$@"
+fi
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it as a user's machine meets it: lintian,
-# the AppStream and desktop-entry validators, then installs it with apt-get,
-# runs the installed kurvix-trace and opens the installed window from its
-# desktop entry in a private X server, and last purges the package and checks
-# that none of its files is left.
+# SPDX-License-Identifier: MIT
+# Builds the Debian packages twice and checks them as a distribution and a
+# user's machine meet them: the first build runs the whole test suite on the
+# binaries that ship, the second, in another folder and without the tests,
+# must give the same bytes; then lintian, the hardening of both programs, the
+# AppStream and desktop-entry validators; then the package installed with
+# apt-get, the installed kurvix-trace run, the installed window opened from its
+# desktop entry in a private X server, the Chinese manual page shown, and last
+# the package purged, with a check that none of its files is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly id=org.example.kurvix
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
+readonly first=build-deb second=build-deb-again
 installed_by_us=false
 work=$(mktemp -d)
 pids=()
@@ -19,7 +20,7 @@ cleanup() {
     kill "$pid" 2>/dev/null || true
   done
   if $installed_by_us; then
-    "${as_root[@]}" apt-get purge -y kurvix >/dev/null || true
+    scripts/as-root.sh apt-get purge -y kurvix >/dev/null || true
   fi
   rm -rf "$work"
 }
@@ -38,33 +39,72 @@ check() {
 }
 is_installed && fail "kurvix is installed already; purge it first"
 
-scripts/package.sh
-debs=(build/kurvix_*.deb)
+echo "== package, with the whole test suite"
+scripts/package.sh "$first"
+echo "== package again in another folder, without the tests: the same bytes"
+DEB_BUILD_OPTIONS=nocheck scripts/package.sh "$second"
+for package in "$first"/*deb; do
+  again=$second/${package##*/}
+  if ! cmp -s "$package" "$again"; then
+    diffoscope --text=- "$package" "$again" || true
+    fail "$package and $again differ"
+  fi
+done
+
+debs=("$first"/kurvix_*.deb)
 deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
+upstream_version=${version%-*}
 
-echo "== lintian $deb"
-lintian --fail-on error,warning "$deb"
+echo "== lintian"
+# A first upload closes the bug that announced the package, and there is none
+# until the package is offered to Debian.
+lintian --pedantic --display-info --fail-on error,warning \
+  --suppress-tags initial-upload-closes-no-bugs "$first"/*.changes
+
+echo "== hardening"
+dpkg-deb -x "$deb" "$work/tree"
+for program in kurvix kurvix-trace; do
+  # hardening-check takes a program for fortified only when it calls a checked
+  # function, which no call here needs; that every compile had the flag is
+  # checked below instead.
+  hardening-check --nofortify "$work/tree/usr/bin/$program"
+  if readelf -S "$work/tree/usr/bin/$program" | grep -q '\.comment'; then
+    fail "$program has a .comment section"
+  fi
+done
+compile_commands=("$first"/kurvix-*/obj-*/compile_commands.json)
+unfortified=$(grep '"command"' "${compile_commands[0]}" | grep -cv -- '-D_FORTIFY_SOURCE=2' || true)
+[ "$unfortified" -eq 0 ] || fail "$unfortified compile commands lack -D_FORTIFY_SOURCE=2"
 
 echo "== validators"
-dpkg-deb -x "$deb" "$work/tree"
+id=$(basename "$work"/tree/usr/share/metainfo/*.metainfo.xml .metainfo.xml)
 appstreamcli validate --no-net --pedantic "$work/tree/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate-tree --no-net --pedantic "$work/tree"
 desktop-file-validate "$work/tree/usr/share/applications/$id.desktop"
 
 echo "== install"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "./$deb"
+scripts/as-root.sh env DEBIAN_FRONTEND=noninteractive apt-get install -y "./$deb"
 installed_by_us=true
 dpkg -L kurvix >"$work/files"
 
 echo "== installed kurvix-trace"
-check [ "$(/usr/bin/kurvix-trace --version)" = "kurvix-trace $version" ]
-check [ "$(env -u DISPLAY /usr/bin/kurvix --version)" = "kurvix $version" ]
+check [ "$(/usr/bin/kurvix-trace --version)" = "kurvix-trace $upstream_version" ]
+check [ "$(env -u DISPLAY /usr/bin/kurvix --version)" = "kurvix $upstream_version" ]
 parabola='click N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n'
 printf '%b' "$parabola" | /usr/bin/kurvix-trace >"$work/installed.trace"
-printf '%b' "$parabola" | build/tools/kurvix-trace >"$work/built.trace"
 check [ "$(wc -l <"$work/installed.trace")" -eq 601 ]
-check cmp "$work/installed.trace" "$work/built.trace"
+check [ "$(head -1 "$work/installed.trace")" = "pixel 16 -1970 red" ]
+
+echo "== installed manual pages"
+for language in en zh_CN; do
+  for page in kurvix kurvix-trace; do
+    LC_ALL=C.UTF-8 man -L "$language" -P cat "$page" >"$work/$page.$language.txt" 2>/dev/null
+    check [ -s "$work/$page.$language.txt" ]
+  done
+done
+check grep -q '^名称' "$work/kurvix.zh_CN.txt"
+check grep -q '^NAME' "$work/kurvix.en.txt"
 
 echo "== installed desktop entry and icon"
 entry=/usr/share/applications/$id.desktop
@@ -91,7 +131,7 @@ kill "$window"
 wait "$window" || true
 
 echo "== purge"
-"${as_root[@]}" apt-get purge -y kurvix
+scripts/as-root.sh apt-get purge -y kurvix
 installed_by_us=false
 is_installed && fail "kurvix is still installed after apt-get purge"
 left=0

@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
-# Builds the optimised tree and makes the Debian package from it,
-# build/kurvix_VERSION_ARCH.deb, which `apt install ./build/kurvix_*.deb`
-# installs with everything it needs.
+# SPDX-License-Identifier: MIT
+# Builds the Debian packages from the work tree in a folder of their own:
+# FOLDER/kurvix_VERSION_ARCH.deb and its -dbgsym, with the whole test suite run
+# on the build that ships (DEB_BUILD_OPTIONS=nocheck skips it). Every time in
+# them is the last commit's, so two builds of one commit give the same bytes.
+#
+#   scripts/package.sh [FOLDER]     (FOLDER defaults to build-deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVIX_WARNINGS_AS_ERRORS=ON
-cmake --build build
-rm -f build/kurvix_*.deb
-cpack --config build/CPackConfig.cmake -G DEB -B build
+folder=${1:-build-deb}
+scripts/install-deps.sh --all
+
+version=$(dpkg-parsechangelog -S Version)
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
+
+# dpkg-buildpackage writes the packages beside the tree it builds, so the tree
+# is a copy of the work tree's files (committed or not) inside the folder.
+source_tree=$folder/kurvix-${version%-*}
+rm -rf "$folder"
+mkdir -p "$source_tree"
+git ls-files -z --cached --others --exclude-standard |
+  tar --null --files-from=- --ignore-failed-read --create --file=- | tar --extract --file=- -C "$source_tree"
+
+(cd "$source_tree" && dpkg-buildpackage -us -uc -b -Jauto)
+ls "$folder"/*.deb "$folder"/*.ddeb 2>/dev/null

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The axes and the blank canvas, pixel by pixel in the order they are set.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of both programs, run as a user runs them: --help and
 // --version answer on standard output with status 0 (the window's even without
 // a display), anything else gets one line on standard error and status 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conic section as "ok" draws it: ellipses and hyperbolas on the starting
 // client area of 633 x 640 pixels (centre 316.5, 320) and at other unit
 // lengths, and the faults that end it. Expected rows were worked out from the

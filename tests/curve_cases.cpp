@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "curve_cases.h"
 
 namespace kurvix::testing {

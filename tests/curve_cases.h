@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The curve that "ok" draws for a kind, its coefficients, the unit length and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own commands, without a window: its starting state, hiding and
 // showing the panel, help, About and exit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guided tour played through kurvix-trace: what it shows and when it
 // pauses, what each of its stretches draws, what it leaves, and how an error
 // ends it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails when a file of a layer includes a layer above it. The layers, lowest
 # first: files (beside plot, using nothing), plot, input, demo, form (the form
 # core and the command line, which both programs read before anything else),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field conversions: which texts are numbers, and the values they store.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture the window and kurvix-trace keep: what it drops, what it keeps,
 // when it resolves colours, the storage it makes and what happens when that
 // storage cannot be had.

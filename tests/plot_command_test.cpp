@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kind commands and what "ok" reads of the fields: the caption and fields
 // each kind shows, the texts that end the command before any point, and the
 // fields it leaves alone. The curves themselves are in the tests of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The straight line, the parabola and the cubic as "ok" draws them on the
 // starting client area of 633 x 640 pixels (centre 316.5, 320) and on others,
 // and the fault that ends them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random sessions played through kurvix-trace: whatever the kinds, coefficients,
 // unit lengths and client sizes, every command ends normally or with one of
 // the program's error messages, draws only what it may, and does work bounded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended arithmetic: rounding, narrowing and the x87 fault rules.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kurvix-trace's runner: how it reads its script (bad lines, escaped texts),
 // its `save FILE` action (the client area's picture as a PNG, with the same
 // events as without it, and a status of its own when the file cannot be

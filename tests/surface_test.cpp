@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The surface's rectangle fill as every surface without a faster one does it:
 // pixel by pixel, in a fixed order, which the scenario runner prints.
 

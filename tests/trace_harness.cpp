@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trace_harness.h"
 
 #include <sys/wait.h>

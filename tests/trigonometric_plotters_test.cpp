@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sine, cosine and tangent as "ok" draws them on the starting client area of
 // 633 x 640 pixels (centre 316.5, 320), and the faults that end them. Expected
 // rows were worked out from the formulas in extended precision, independently

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks time each kind's plot command against the same formulas
 // without fault checks; the comparison holds only while both draw the same
 // pixels for every case the benchmarks time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit-length setting played through kurvix-trace: the one-field form,
 // the apply step at the end of "ok", and what a failed apply leaves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/event_writer.h"
 
 #include <algorithm>

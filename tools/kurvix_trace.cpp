@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kurvix-trace: plays a scripted session of Kurvix without a window and prints
 // every pixel, box and pause the program produces.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenario_runner.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas (Canvas) on the offscreen platform: the commands' pixels in the
 // picture it keeps, those it drops under the controls and outside the client
 // area, blanking, and what a repaint or a resize shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real kurvix binary in a real X server: the axes and the typical
 // parabola drawn, then saved through the context menu's 保存图片… and the file
 // dialog, a path typed and Enter pressed. The file holds what the screen

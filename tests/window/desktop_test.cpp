@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
 // uncovered, and last the window resized; the guided tour played from its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard access to the window on the offscreen platform: Tab over the
 // controls that show, Enter on the fields and buttons, F10 to the menu bar.
 

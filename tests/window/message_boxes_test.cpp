@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The boxes (message_boxes) on the offscreen platform: help, About and the
 // error box, their title and OK, the keys that answer them, and where they
 // lie and wrap for short and for very long texts.

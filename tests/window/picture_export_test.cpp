@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture out of the window, on the offscreen platform: the context menu
 // and its shortcuts, the clipboard, the PNG file (the same pixels as
 // kurvix-trace's for the same session), a file that cannot be written, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kurvix-screenshot OUTPUT.png: the window with the axes and three curves and
 // the 作图 menu open, as the README shows it. Made under Xvfb like the
 // end-to-end test, through the menu and the panel.

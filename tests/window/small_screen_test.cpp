@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on an offscreen screen of 640 × 512 pixels, smaller than the
 // window (as a 1280 × 1024 screen at a display scale of 2): the window is
 // shrunk onto the screen and its client area scrolls, keeping its starting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's language on the offscreen platform: the toolkit's own texts in
 // Chinese, fonts that have the Chinese glyphs, and the decimal separator of
 // the user's locale.

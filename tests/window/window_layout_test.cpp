@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window itself (TForm1) on the offscreen platform: its title, client
 // area, menu and controls as the layout puts them, and how the controls
 // mirror the panel's state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window goes on the screen: at its starting place when all of it
 // fits there, otherwise moved, and shrunk only when larger, onto the
 // available part of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pause and the guided tour in the window, on the offscreen platform:
 // what the window shows at each pause, the input it drops meanwhile, and
 // closing the window in the middle of the tour.
