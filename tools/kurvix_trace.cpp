@@ -4,10 +4,15 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "plot/x87_instructions.h"
 #include "tools/scenario_runner.h"
 
 int main(int argc, char* argv[])
 {
+    if (!kurvix::x87::useExtendedPrecisionRoundingToNearest()) {
+        std::cerr << "kurvix-trace: the x87 unit cannot be set to a 64-bit mantissa\n";
+        return 1;
+    }
     if (const auto status = kurvix::answerHelpOrVersion(kurvix::Program::trace, argc, argv, std::cout))
         return *status;
     if (const auto status = kurvix::rejectArguments(kurvix::Program::trace, argc, argv, std::cerr))
