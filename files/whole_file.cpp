@@ -145,7 +145,9 @@ int fillAndClose(int descriptor, std::string_view bytes, Permissions permissions
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
     const std::filesystem::path target = resolvedTarget(path);
-    if (target.filename().empty())
+    // Checked first, as Windows words a folder in the way as "Access denied".
+    std::error_code ignored;
+    if (target.filename().empty() || std::filesystem::is_directory(target, ignored))
         return systemReason(EISDIR);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::filesystem::path temporary;
@@ -160,10 +162,8 @@ std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std
         failure = systemReason(error);
     else
         failure = replaceTarget(temporary, target);
-    if (failure) {
-        std::error_code ignored;
+    if (failure)
         std::filesystem::remove(temporary, ignored);
-    }
     return failure;
 }
 

@@ -71,6 +71,8 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+#endif
+
 TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOne)
 {
     EXPECT_EQ(writeWholeFile(file("a.txt"), "first"), std::nullopt);
@@ -80,6 +82,8 @@ TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOne)
     EXPECT_EQ(entries(), 1U);
 }
 
+// A file-size limit is a POSIX idea.
+#ifndef _WIN32
 TEST_F(WholeFile, AFailedWriteLeavesTheOldFileAndNoTemporaryOne)
 {
     const std::string old = "the old file, kept byte for byte";
