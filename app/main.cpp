@@ -6,9 +6,14 @@
 #include "app/Unit1.h"
 #include "app/toolkit_translations.h"
 #include "app/window_help.h"
+#include "plot/x87_instructions.h"
 
 int main(int argc, char* argv[])
 {
+    if (!kurvix::x87::useExtendedPrecisionRoundingToNearest()) {
+        std::cerr << "kurvix: the x87 unit cannot be set to a 64-bit mantissa\n";
+        return 1;
+    }
     // Answered before Qt opens a display, so they work without one.
     if (const auto status = kurvix::answerHelpOrVersion(kurvix::kWindowProgram, argc, argv, std::cout))
         return *status;

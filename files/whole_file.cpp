@@ -3,11 +3,18 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -28,9 +35,54 @@ std::filesystem::path resolvedTarget(const std::filesystem::path& path)
     return error ? path : target;
 }
 
+#ifdef _WIN32
+
+// Windows has no permission bits to keep and no umask: a new file is
+// writable, a replaced one is replaced.
+using Permissions = int;
+Permissions permissionsFor(const std::filesystem::path&) { return 0; }
+
+int writeSome(int descriptor, std::string_view bytes)
+{
+    constexpr std::size_t chunk = 1 << 30;
+    return ::_write(descriptor, bytes.data(), static_cast<unsigned>(std::min(bytes.size(), chunk)));
+}
+int keepPermissions(int, Permissions) { return 0; }
+int flushToDisk(int descriptor) { return ::_commit(descriptor); }
+int closeFile(int descriptor) { return ::_close(descriptor); }
+
+// Windows has no mkstemp: a random name, made only when no file has it.
+int createTemporary(const std::filesystem::path& pattern, std::filesystem::path& name)
+{
+    static std::mt19937 random{std::random_device{}()};
+    const std::wstring letters = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::wstring suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += letters[random() % letters.size()];
+        name = pattern.native() + suffix;
+        const int descriptor =
+            ::_wopen(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// Replaces the target in one step, as rename does on POSIX systems.
+std::optional<std::string> replaceTarget(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return std::nullopt;
+    return std::error_code(static_cast<int>(::GetLastError()), std::system_category()).message();
+}
+
+#else
+
 // A new file takes the permissions the user's umask gives any new file; a
 // replaced file keeps its own.
-mode_t permissionsFor(const std::filesystem::path& target)
+using Permissions = mode_t;
+Permissions permissionsFor(const std::filesystem::path& target)
 {
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0)
@@ -40,10 +92,32 @@ mode_t permissionsFor(const std::filesystem::path& target)
     return 0666 & ~mask;
 }
 
+ssize_t writeSome(int descriptor, std::string_view bytes) { return ::write(descriptor, bytes.data(), bytes.size()); }
+int keepPermissions(int descriptor, Permissions permissions) { return ::fchmod(descriptor, permissions); }
+int flushToDisk(int descriptor) { return ::fsync(descriptor); }
+int closeFile(int descriptor) { return ::close(descriptor); }
+
+int createTemporary(const std::filesystem::path& pattern, std::filesystem::path& name)
+{
+    std::string filled = pattern.native() + "XXXXXX";
+    const int descriptor = ::mkstemp(filled.data());
+    name = filled;
+    return descriptor;
+}
+
+std::optional<std::string> replaceTarget(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return std::nullopt;
+    return systemReason(errno);
+}
+
+#endif
+
 int writeAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        const auto written = writeSome(descriptor, bytes);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -55,14 +129,14 @@ int writeAll(int descriptor, std::string_view bytes)
 }
 
 // Fills the open temporary file and closes it; the first error wins.
-int fillAndClose(int descriptor, std::string_view bytes, mode_t permissions)
+int fillAndClose(int descriptor, std::string_view bytes, Permissions permissions)
 {
     int error = writeAll(descriptor, bytes);
-    if (!error && ::fchmod(descriptor, permissions) != 0)
+    if (!error && keepPermissions(descriptor, permissions) != 0)
         error = errno;
-    if (!error && ::fsync(descriptor) != 0)
+    if (!error && flushToDisk(descriptor) != 0)
         error = errno;
-    if (::close(descriptor) != 0 && !error)
+    if (closeFile(descriptor) != 0 && !error)
         error = errno;
     return error;
 }
@@ -72,24 +146,26 @@ int fillAndClose(int descriptor, std::string_view bytes, mode_t permissions)
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
     const std::filesystem::path target = resolvedTarget(path);
-    if (target.filename().empty())
+    // Checked first, as Windows words a folder in the way as "Access denied".
+    std::error_code ignored;
+    if (target.filename().empty() || std::filesystem::is_directory(target, ignored))
         return systemReason(EISDIR);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    const std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> temporaryName(pattern.begin(), pattern.end());
-    temporaryName.push_back('\0');
-
-    const int descriptor = ::mkstemp(temporaryName.data());
+    std::filesystem::path temporary;
+    std::filesystem::path hiddenName = ".";
+    hiddenName += target.filename();
+    hiddenName += ".";
+    const int descriptor = createTemporary(folder / hiddenName, temporary);
     if (descriptor < 0)
         return systemReason(errno);
-    int error = fillAndClose(descriptor, bytes, permissionsFor(target));
-    if (!error && std::rename(temporaryName.data(), target.c_str()) != 0)
-        error = errno;
-    if (error) {
-        ::unlink(temporaryName.data());
-        return systemReason(error);
-    }
-    return std::nullopt;
+    std::optional<std::string> failure;
+    if (const int error = fillAndClose(descriptor, bytes, permissionsFor(target)))
+        failure = systemReason(error);
+    else
+        failure = replaceTarget(temporary, target);
+    if (failure)
+        std::filesystem::remove(temporary, ignored);
+    return failure;
 }
 
 }  // namespace kurvix

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "input/number_conversion.h"
 
-#include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
+#include <locale>
 #include <optional>
-#include <locale.h>
+#include <sstream>
 #include <string>
 
 #include "plot/real.h"
@@ -90,7 +88,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The number in the plain form strtold reads in the "C" locale, or nothing
+// The number in the plain form the classic locale reads, or nothing
 // when the text does not follow the syntax.
 std::optional<std::string> normalizedDecimal(std::string_view text, char separator)
 {
@@ -174,12 +172,19 @@ std::optional<std::int32_t> scanInteger(std::string_view text)
                           " value");
 }
 
+// The nearest extended value, read in the classic locale whatever the
+// program's locale is. Beyond the extended range the stream fails with the
+// largest value, which becomes an infinity that the store below reports as an
+// overflow; below it the stream gives a value that stores as zero.
 long double toExtended(const std::string& number)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    // Beyond the extended range strtold gives HUGE_VALL, which the store below
-    // reports as an overflow; below it gives a value that stores as zero.
-    return strtold_l(number.c_str(), nullptr, cLocale);
+    std::istringstream stream(number);
+    stream.imbue(std::locale::classic());
+    long double value = 0;
+    stream >> value;
+    if (stream.fail())
+        return std::copysign(std::numeric_limits<long double>::infinity(), value);
+    return value;
 }
 
 }  // namespace

@@ -84,4 +84,20 @@ inline long double piByArctan()
     return 4.0L * quarterPi;
 }
 
+// Makes the unit round every result to a 64-bit mantissa, to nearest, and
+// says whether it now does. Linux starts a process so; a Windows runtime may
+// start it at a 53-bit mantissa, which would change every curve. Programs call
+// this first thing in main.
+inline bool useExtendedPrecisionRoundingToNearest()
+{
+    constexpr std::uint16_t precisionAndRounding = 0x0F00;
+    constexpr std::uint16_t extendedToNearest = 0x0300;
+    std::uint16_t control = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    control = static_cast<std::uint16_t>((control & ~precisionAndRounding) | extendedToNearest);
+    asm volatile("fldcw %0" : : "m"(control));
+    asm volatile("fnstcw %0" : "=m"(control));
+    return (control & precisionAndRounding) == extendedToNearest;
+}
+
 }  // namespace kurvix::x87

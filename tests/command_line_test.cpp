@@ -5,49 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "program_run.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitStatus = -1;
-    std::string out;
-    std::string errors;
-};
+using kurvix::testing::ProgramRun;
 
-// Runs a shell command with standard input closed, every X and Wayland display
+// Runs a program with nothing on standard input, every X and Wayland display
 // taken away and no Qt platform chosen, so the window finds no display unless
 // the arguments name a platform.
-ProgramRun runWithoutDisplay(const std::string& command)
+ProgramRun runWithoutDisplay(const char* program, const std::string& arguments)
 {
-    const std::filesystem::path errorsPath =
-        std::filesystem::temp_directory_path() / ("kurvix-command-line-" + std::to_string(::getpid()));
-    const std::string shellLine = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + command +
-                                  " </dev/null 2>'" + errorsPath.string() + "'";
-    ProgramRun run;
-    FILE* pipe = ::popen(shellLine.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        run.out.append(buffer.data(), got);
-    const int status = ::pclose(pipe);
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ostringstream errors;
-    errors << std::ifstream(errorsPath).rdbuf();
-    run.errors = errors.str();
-    std::filesystem::remove(errorsPath);
-    return run;
+    return kurvix::testing::runProgram(program, arguments, "", {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
 }
-
-std::string quoted(const char* path) { return std::string("'") + path + "'"; }
 
 struct CaseName {
     template <typename Case>
@@ -71,7 +43,7 @@ class HelpAndVersion : public ::testing::TestWithParam<Answer> {};
 TEST_P(HelpAndVersion, AnswerOnStandardOutput)
 {
     const Answer& answer = GetParam();
-    const ProgramRun run = runWithoutDisplay(quoted(answer.program) + " " + answer.arguments);
+    const ProgramRun run = runWithoutDisplay(answer.program, answer.arguments);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_TRUE(run.out.starts_with(answer.outStart)) << run.out;
     EXPECT_EQ(run.errors, "");
@@ -97,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Window, HelpAndVersion, ::testing::Values(
 
 TEST(HelpAndVersion, VersionIsExactlyOneLine)
 {
-    EXPECT_EQ(runWithoutDisplay(quoted(KURVIX_TRACE_PATH) + " --version").out, kTraceVersion);
+    EXPECT_EQ(runWithoutDisplay(KURVIX_TRACE_PATH, "--version").out, kTraceVersion);
 #ifdef KURVIX_WINDOW_PATH
-    EXPECT_EQ(runWithoutDisplay(quoted(KURVIX_WINDOW_PATH) + " --version").out, kWindowVersion);
+    EXPECT_EQ(runWithoutDisplay(KURVIX_WINDOW_PATH, "--version").out, kWindowVersion);
 #endif
 }
 
@@ -117,7 +89,7 @@ class UnknownArguments : public ::testing::TestWithParam<Rejection> {};
 TEST_P(UnknownArguments, OneLineOnStandardErrorAndStatus2)
 {
     const Rejection& rejection = GetParam();
-    const ProgramRun run = runWithoutDisplay(quoted(rejection.program) + " " + rejection.arguments);
+    const ProgramRun run = runWithoutDisplay(rejection.program, rejection.arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
     // Qt may warn about its runtime folder first; the program's own line is last.

@@ -5,7 +5,9 @@
 // written), and the program itself, run as a user runs it.
 
 #include <gtest/gtest.h>
+#ifdef KURVIX_WRITES_PNG
 #include <png.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -44,6 +46,16 @@ TEST(Runner, StopsAtTheFirstBadLineWithItsNumber)
     }
 }
 
+TEST(SaveAction, WithoutAFileIsABadLine)
+{
+    const TraceRun run = runTrace("save\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.diagnostics, "kurvix-trace: line 1: unknown action 'save'\n");
+}
+
+// What `save` writes, read back with libpng; a build without libpng writes
+// no PNG and has none to read with.
+#ifdef KURVIX_WRITES_PNG
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::uint32_t kNavy = 0x000080;
@@ -141,13 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"MoreThanTheAddressSpace", "/dev/null", "Cannot allocate memory",
                                      "size 2147483647 2147483647\n"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& row) { return row.param.name; });
-
-TEST(SaveAction, WithoutAFileIsABadLine)
-{
-    const TraceRun run = runTrace("save\n");
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.diagnostics, "kurvix-trace: line 1: unknown action 'save'\n");
-}
+#endif
 
 
 TEST(TraceProgram, PrintsTheTypicalParabola)
@@ -171,7 +177,13 @@ TEST(TraceProgram, StopsWithTheStatusOfABadLineOrAnUnwritableFile)
         const char* diagnostics;
     } cases[] = {{"click N3\nfly\nclick N3\n", 2, "kurvix-trace: line 2: unknown action 'fly'\n"},
                  {"click N3\nsave /nonexistent-kurvix-folder/a.png\nclick N3\n", 3,
-                  "kurvix-trace: line 2: cannot write /nonexistent-kurvix-folder/a.png: No such file or directory\n"}};
+#ifdef KURVIX_WRITES_PNG
+                  "kurvix-trace: line 2: cannot write /nonexistent-kurvix-folder/a.png: No such file or directory\n"
+#else
+                  "kurvix-trace: line 2: cannot write /nonexistent-kurvix-folder/a.png: "
+                  "this build of kurvix-trace writes no PNG files\n"
+#endif
+                 }};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         const TraceRun run = runTraceProgram(c.script);

@@ -1,40 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "trace_harness.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "input/panel.h"
+#include "program_run.h"
 #include "tools/scenario_runner.h"
 
 namespace kurvix::testing {
 
 namespace {
-
-std::string temporaryPath(const char* stem)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        throw std::runtime_error("cannot create a temporary file");
-    close(fd);
-    return pattern;
-}
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
 
 TraceRun runOf(int exitStatus, const std::string& out, std::string diagnostics)
 {
@@ -95,19 +70,8 @@ TraceRun runTraceAfterLastState(std::string_view script)
 
 TraceRun runTraceProgram(std::string_view script)
 {
-    const std::string scriptPath = temporaryPath("kurvix-script-");
-    const std::string outPath = temporaryPath("kurvix-out-");
-    const std::string errPath = temporaryPath("kurvix-err-");
-    std::ofstream(scriptPath, std::ios::binary) << script;
-
-    const std::string command = std::string("'") + KURVIX_TRACE_PATH + "' <'" + scriptPath +
-                                "' >'" + outPath + "' 2>'" + errPath + "'";
-    const int status = std::system(command.c_str());
-
-    const TraceRun run = runOf(WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outPath), slurp(errPath));
-    for (const std::string& path : {scriptPath, outPath, errPath})
-        std::remove(path.c_str());
-    return run;
+    const ProgramRun run = runProgram(KURVIX_TRACE_PATH, "", script);
+    return runOf(run.exitStatus, run.out, run.errors);
 }
 
 std::string pixel(int x, int y, const char* color)

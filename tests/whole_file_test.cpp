@@ -3,15 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "program_run.h"
 
 namespace kurvix {
 namespace {
@@ -24,12 +26,12 @@ std::string contentsOf(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WholeFile : public testing::Test {
+class WholeFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() / ("kurvix-whole-file-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
+        folder_ = kurvix::testing::temporaryFile("kurvix-whole-file-");
+        fs::remove(folder_);
         fs::create_directory(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -43,6 +45,7 @@ protected:
     fs::path folder_;
 };
 
+#ifndef _WIN32
 // A real write that fails part-way: the process may not grow a file past a
 // few bytes, and the signal that limit raises is ignored, so write() reports
 // EFBIG as it would ENOSPC on a full disk.
@@ -69,6 +72,8 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+#endif
+
 TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOne)
 {
     EXPECT_EQ(writeWholeFile(file("a.txt"), "first"), std::nullopt);
@@ -78,6 +83,8 @@ TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOne)
     EXPECT_EQ(entries(), 1U);
 }
 
+// A file-size limit is a POSIX idea.
+#ifndef _WIN32
 TEST_F(WholeFile, AFailedWriteLeavesTheOldFileAndNoTemporaryOne)
 {
     const std::string old = "the old file, kept byte for byte";
@@ -96,6 +103,8 @@ TEST_F(WholeFile, AFailedWriteLeavesTheOldFileAndNoTemporaryOne)
     EXPECT_EQ(entries(), 1U);
 }
 
+#endif
+
 TEST_F(WholeFile, ReportsWhyTheFileCannotBeMade)
 {
     EXPECT_EQ(writeWholeFile(file("missing/a.png"), "x"), "No such file or directory");
@@ -104,6 +113,8 @@ TEST_F(WholeFile, ReportsWhyTheFileCannotBeMade)
     EXPECT_TRUE(fs::is_directory(file("folder")));
 }
 
+// Permission bits and symbolic links are POSIX ideas.
+#ifndef _WIN32
 TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget)
 {
     ASSERT_EQ(writeWholeFile(file("target.png"), "old"), std::nullopt);
@@ -115,6 +126,7 @@ TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget)
     EXPECT_EQ(fs::status(file("target.png")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+#endif
 
 }  // namespace
 }  // namespace kurvix

@@ -4,11 +4,38 @@
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <cstdio>
+#endif
+
+#include "plot/x87_instructions.h"
 #include "tools/scenario_runner.h"
 #include "tools/trace_help.h"
 
+namespace {
+
+// On Windows the standard streams are binary, as they are elsewhere: a script
+// is read byte for byte and every line printed ends in LF alone, so that the
+// output of a session is the same bytes on every platform.
+void useBinaryStandardStreams()
+{
+#ifdef _WIN32
+    for (std::FILE* stream : {stdin, stdout, stderr})
+        ::_setmode(::_fileno(stream), _O_BINARY);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    useBinaryStandardStreams();
+    if (!kurvix::x87::useExtendedPrecisionRoundingToNearest()) {
+        std::cerr << "kurvix-trace: the x87 unit cannot be set to a 64-bit mantissa\n";
+        return 1;
+    }
     if (const auto status = kurvix::answerHelpOrVersion(kurvix::kTraceProgram, argc, argv, std::cout))
         return *status;
     if (const auto status = kurvix::rejectArguments(kurvix::kTraceProgram, argc, argv, std::cerr))
