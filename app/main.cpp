@@ -5,12 +5,14 @@
 #include "app/Unit1.h"
 #include "app/command_line.h"
 #include "app/toolkit_translations.h"
+#include "files/whole_file.h"
 
 int main(int argc, char* argv[])
 {
     // Answered before Qt opens a display, so they work without one.
     if (const auto status = kurvix::answerHelpOrVersion(kurvix::Program::window, argc, argv, std::cout))
         return *status;
+    kurvix::reportFileSizeLimitAsWriteError();
     QApplication application(argc, argv);
     // Qt has taken its own options out of argv: whatever is left is unknown.
     if (const auto status = kurvix::rejectArguments(kurvix::Program::window, argc, argv, std::cerr))

@@ -1,12 +1,12 @@
 #include "files/whole_file.h"
 
+#include "file_size_limit.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +14,8 @@
 
 namespace kurvix {
 namespace {
+
+using testing::FileSizeLimit;
 
 namespace fs = std::filesystem;
 
@@ -23,7 +25,7 @@ std::string contentsOf(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WholeFile : public testing::Test {
+class WholeFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -40,32 +42,6 @@ protected:
     }
 
     fs::path folder_;
-};
-
-// A real write that fails part-way: the process may not grow a file past a
-// few bytes, and the signal that limit raises is ignored, so write() reports
-// EFBIG as it would ENOSPC on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOne)
@@ -101,6 +77,22 @@ TEST_F(WholeFile, ReportsWhyTheFileCannotBeMade)
     fs::create_directory(file("folder"));
     EXPECT_EQ(writeWholeFile(file("folder"), "x"), "Is a directory");
     EXPECT_TRUE(fs::is_directory(file("folder")));
+}
+
+// A device is written into, never replaced by a renamed file.
+TEST_F(WholeFile, WritesIntoADeviceAndLeavesItADevice)
+{
+    EXPECT_EQ(writeWholeFile("/dev/null", "x"), std::nullopt);
+    EXPECT_EQ(writeWholeFile("/dev/full", "x"), "No space left on device");
+    for (const char* device : {"/dev/null", "/dev/full"})
+        EXPECT_TRUE(fs::is_character_file(device)) << device;
+}
+
+TEST_F(WholeFile, APipeWithoutAReaderIsAnErrorNotAWait)
+{
+    ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(writeWholeFile(file("pipe"), "x"), "No such device or address");
+    EXPECT_TRUE(fs::is_fifo(file("pipe")));
 }
 
 TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget)

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "files/whole_file.h"
 #include "tools/scenario_runner.h"
 
 int main(int argc, char* argv[])
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
         return *status;
     if (const auto status = kurvix::rejectArguments(kurvix::Program::trace, argc, argv, std::cerr))
         return *status;
+    kurvix::reportFileSizeLimitAsWriteError();
     std::ios::sync_with_stdio(false);
     const int status = kurvix::runScenario(std::cin, std::cout, std::cerr);
     std::cout.flush();
