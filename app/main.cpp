@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
+#include <optional>
 
 #include "app/Unit1.h"
 #include "app/command_line.h"
+#include "app/display_failure.h"
 #include "app/toolkit_translations.h"
 #include "files/whole_file.h"
 
@@ -13,7 +15,9 @@ int main(int argc, char* argv[])
     if (const auto status = kurvix::answerHelpOrVersion(kurvix::Program::window, argc, argv, std::cout))
         return *status;
     kurvix::reportFileSizeLimitAsWriteError();
+    std::optional<kurvix::DisplayFailureReport> displayFailure(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    displayFailure.reset();
     // Qt has taken its own options out of argv: whatever is left is unknown.
     if (const auto status = kurvix::rejectArguments(kurvix::Program::window, argc, argv, std::cerr))
         return *status;
