@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/backing_store_guard.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
 #include "app/window_system.h"
@@ -112,6 +112,7 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); })),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
+    QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
     setFont(interfaceFont(kWindowFontPixels));
@@ -355,13 +356,5 @@ void TForm1::pause(int milliseconds)
 }
 
 void TForm1::closeWindow() { close(); }
-
-char TForm1::decimalSeparator() const
-{
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.front().unicode() < 0x80)
-        return static_cast<char>(point.front().unicode());
-    return '.';
-}
 
 }  // namespace kurvix

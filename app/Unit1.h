@@ -38,7 +38,6 @@ public:
     void showError(std::string_view text) override;
     void pause(int milliseconds) override;
     void closeWindow() override;
-    char decimalSeparator() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
+#include <optional>
 
 #include "app/Unit1.h"
+#include "app/display_failure.h"
 #include "app/toolkit_translations.h"
 #include "app/window_help.h"
+#include "files/whole_file.h"
 #include "plot/x87_instructions.h"
 
 int main(int argc, char* argv[])
@@ -17,7 +20,10 @@ int main(int argc, char* argv[])
     // Answered before Qt opens a display, so they work without one.
     if (const auto status = kurvix::answerHelpOrVersion(kurvix::kWindowProgram, argc, argv, std::cout))
         return *status;
+    kurvix::reportFileSizeLimitAsWriteError();
+    std::optional<kurvix::DisplayFailureReport> displayFailure(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    displayFailure.reset();
     // Qt has taken its own options out of argv: whatever is left is unknown.
     if (const auto status = kurvix::rejectArguments(kurvix::kWindowProgram, argc, argv, std::cerr))
         return *status;

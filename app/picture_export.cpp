@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/picture_export.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <string>
 
 #include "app/canvas.h"
+#include "files/whole_file.h"
 #include "plot/command_error.h"
 
 namespace kurvix {
@@ -81,7 +82,7 @@ void PictureExport::saveAs()
         saveTo(path);
 }
 
-// Written to a temporary file that replaces the target only once complete.
+// Encoded in memory first, so that the file is written whole or not at all.
 bool PictureExport::saveTo(const QString& path)
 {
     const auto fail = [&](const QString& reason) {
@@ -91,16 +92,15 @@ bool PictureExport::saveTo(const QString& path)
     const QImage image = canvas_.snapshot();
     if (image.isNull())
         return fail(QString::fromStdString(noSnapshotReason(canvas_)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return fail(file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return fail(writer.errorString());
+    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    if (const std::optional<std::string> failure = writeWholeFile(QFile::encodeName(path).toStdString(), bytes))
+        return fail(QString::fromLocal8Bit(*failure));
     return true;
 }
 

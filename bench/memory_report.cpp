@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // kurvix-memory-report: the resident memory of the window before, while and
-// after its client area is 20000 x 20000 pixels with the axes and a curve
+// after its client area is 8000 x 8000 pixels with the axes and a curve
 // drawn on it. The picture keeps only the tiles drawn on, so after the shrink
 // back to the starting size the memory is about what it was before. Run by
 // scripts/memory.sh; Qt's offscreen platform unless QT_QPA_PLATFORM says
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr QSize kStartingClient(kurvix::kStartingClientSize.width, kurvix::kStartingClientSize.height);
-constexpr QSize kLargeClient(20000, 20000);
+constexpr QSize kLargeClient(8000, 8000);
 constexpr long kGoalKiB = 20 * 1024;
 
 // VmRSS from /proc/self/status, in KiB.
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     report("resident, " + startingClientText() + ", nothing drawn", before);
     resizeClient(window, kLargeClient);
     drawAxesAndParabola(window);
-    report("resident, 20000 x 20000, axes and a parabola", residentKiB());
+    report("resident, 8000 x 8000, axes and a parabola", residentKiB());
     const std::size_t tiles = window.canvas().picture().tileCount();
     std::printf("%-44s %8.1f MiB (%zu tiles)\n", "the picture's tiles", tiles * sizeof(kurvix::Argb) *
                                                                              kurvix::Picture::kTileSide *

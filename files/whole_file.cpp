@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -141,7 +142,50 @@ int fillAndClose(int descriptor, std::string_view bytes, Permissions permissions
     return error;
 }
 
+#ifdef _WIN32
+
+// Ordinary Windows paths name no devices or pipes.
+bool isSpecialFile(const std::filesystem::path&) { return false; }
+int writeIntoSpecialFile(const std::filesystem::path&, std::string_view) { return EINVAL; }
+
+#else
+
+// A device or a pipe holds no contents to lose and cannot be replaced by a
+// renamed file (as root, /dev/full would become a plain file): the bytes go
+// straight in. Opened without blocking, so a pipe with no reader is an error
+// instead of a wait, then made blocking for the writes.
+int writeIntoSpecialFile(const std::filesystem::path& target, std::string_view bytes)
+{
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    int error = 0;
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (!error)
+        error = writeAll(descriptor, bytes);
+    if (::close(descriptor) != 0 && !error)
+        error = errno;
+    return error;
+}
+
+bool isSpecialFile(const std::filesystem::path& target)
+{
+    struct stat existing {};
+    return ::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode);
+}
+
+#endif
+
 }  // namespace
+
+void reportFileSizeLimitAsWriteError()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
@@ -150,6 +194,10 @@ std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std
     std::error_code ignored;
     if (target.filename().empty() || std::filesystem::is_directory(target, ignored))
         return systemReason(EISDIR);
+    if (isSpecialFile(target)) {
+        const int error = writeIntoSpecialFile(target, bytes);
+        return error ? std::optional(systemReason(error)) : std::nullopt;
+    }
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::filesystem::path temporary;
     std::filesystem::path hiddenName = ".";

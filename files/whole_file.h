@@ -15,7 +15,14 @@ namespace kurvix {
 // temporary file is removed, a file already at `path` stays byte for byte as
 // it was, and the reason is returned as the system words it. A symbolic link
 // at `path` keeps pointing where it did: the file it names is replaced.
-// Returns nothing when the file was written.
+// Returns nothing when the file was written. A device or a pipe at `path`
+// (such as /dev/null) is written into as it is.
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// A file-size limit (ulimit -f) otherwise ends the process with SIGXFSZ,
+// taking everything unsaved with it; ignored, the write that meets the limit
+// fails with "File too large" and is reported as any other failed write.
+// Called at the start of every program that saves files.
+void reportFileSizeLimitAsWriteError();
 
 }  // namespace kurvix

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "input/decimal_separator.h"
 #include "input/function_kind.h"
 #include "input/plot_command.h"
 #include "input/unit_length_setting.h"
@@ -111,7 +112,7 @@ void FormCore::FormShow() { unitLength_ = kStartingUnitLength; }
 
 void FormCore::Button1Click()
 {
-    plotSelectedKind(panel_, host_.surface(), unitLength_, host_.decimalSeparator());
+    plotSelectedKind(panel_, host_.surface(), unitLength_, localeDecimalSeparator());
     if (inUnitLengthSetting(panel_))
         applyUnitLength(panel_, unitLength_, *this);
 }

@@ -40,8 +40,6 @@ public:
     // Blocks for the given time once everything drawn so far is on screen.
     virtual void pause(int milliseconds) = 0;
     virtual void closeWindow() = 0;
-    // The user's decimal separator; '.' is accepted as well.
-    virtual char decimalSeparator() const { return '.'; }
 };
 
 // The guided tour and the unit-length setting reach the window's boxes, fields,

@@ -21,6 +21,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
+  locales
   clang libclang-rt-14-dev valgrind
   debhelper dpkg-dev devscripts file lintian appstream desktop-file-utils man-db
   diffoscope-minimal
@@ -37,10 +38,22 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests read numbers with a decimal comma under this locale.
+need_locale=false
+if [ "${1:-}" = --all ] && ! locale -a | grep -qx 'de_DE.utf8'; then
+  need_locale=true
+fi
+if [ ${#missing[@]} -eq 0 ] && ! $need_locale; then
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   exec scripts/as-root.sh "$PWD/scripts/install-deps.sh" "$@"
 fi
-apt-get update
-DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if $need_locale; then
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -112,4 +112,27 @@ INSTANTIATE_TEST_SUITE_P(Window, UnknownArguments, ::testing::Values(
     CaseName());
 #endif
 
+#ifdef KURVIX_WINDOW_PATH
+// Without a display it can open, the window says so in one line naming the
+// display and ends with status 1; nothing of the toolkit's messages shows.
+TEST(NoDisplay, OneLineNamingItAndStatus1)
+{
+    const struct {
+        const char* environment;
+        const char* arguments;
+        const char* errors;
+    } cases[] = {{"", "", "kurvix: cannot open a display: DISPLAY is not set\n"},
+                 {"DISPLAY=:4242", "", "kurvix: cannot open display ':4242'\n"},
+                 {"", "-display :4243", "kurvix: cannot open display ':4243'\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + c.arguments);
+        const ProgramRun run =
+            runWithoutDisplay(std::string("env ") + c.environment + " " + quoted(KURVIX_WINDOW_PATH) + " " + c.arguments);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.errors, c.errors);
+    }
+}
+#endif
+
 }  // namespace

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The field conversions: which texts are numbers, and the values they store.
+// The field conversions: which texts are numbers, the values they store, and
+// the decimal separator the environment's locale gives.
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
+#include "input/decimal_separator.h"
 #include "input/number_conversion.h"
 #include "plot/real.h"
 
@@ -157,6 +162,53 @@ TEST(IntegerField, RejectedTextsNameTheFieldText)
         } catch (const ConversionError& error) {
             EXPECT_EQ(error.message(), "'" + std::string(text) + "' is not a valid integer value");
         }
+    }
+}
+
+// Sets one environment variable, or takes it away, for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            saved_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedVariable() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+// de_DE.UTF-8 is made by scripts/install-deps.sh where the system lacks it.
+TEST(DecimalSeparator, FollowsTheLocaleTheEnvironmentNamesForNumbers)
+{
+    const struct {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        char separator;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, '.'},
+        {"C", nullptr, nullptr, '.'},
+        {"POSIX", nullptr, nullptr, '.'},
+        {"C.UTF-8", nullptr, nullptr, '.'},
+        {"de_DE.UTF-8", nullptr, nullptr, ','},
+        {nullptr, "de_DE.UTF-8", "C", ','},
+        {nullptr, nullptr, "de_DE.UTF-8", ','},
+        {"C", "de_DE.UTF-8", "de_DE.UTF-8", '.'},
+        {"xx_NOWHERE.UTF-8", nullptr, nullptr, '.'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.all ? c.all : "-") + " " + (c.numeric ? c.numeric : "-") + " " +
+                     (c.lang ? c.lang : "-"));
+        const ScopedVariable all("LC_ALL", c.all);
+        const ScopedVariable numeric("LC_NUMERIC", c.numeric);
+        const ScopedVariable lang("LANG", c.lang);
+        EXPECT_EQ(localeDecimalSeparator(), c.separator);
     }
 }
 

@@ -8,10 +8,15 @@
 #ifdef KURVIX_WRITES_PNG
 #include <png.h>
 #endif
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -193,6 +198,46 @@ TEST(TraceProgram, StopsWithTheStatusOfABadLineOrAnUnwritableFile)
         EXPECT_EQ(run.events.back(), pixel(318, 320 + 8000, "navy"));
     }
 }
+
+// prlimit and a shell are the Linux way to make a real write fail.
+#ifndef _WIN32
+std::string contentsOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A save that fails part-way, as on a full disk: the program runs under a
+// file-size limit far below the picture's size, which it reports instead of
+// being killed by SIGXFSZ. An existing file stays byte for byte as it was,
+// and no new or temporary file is left.
+TEST(TraceProgram, ASaveThatFailsPartWayLeavesEveryFileAsItWas)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("kurvix-full-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    const std::string old = "the picture saved before";
+    std::ofstream(folder / "kept.png", std::ios::binary) << old;
+    const fs::path script = folder.string() + ".script";
+    const fs::path diagnostics = folder.string() + ".err";
+    for (const char* name : {"kept.png", "new.png"}) {
+        SCOPED_TRACE(name);
+        const std::string target = (folder / name).string();
+        std::ofstream(script, std::ios::binary) << "click N3\nsave " << target << "\n";
+        const std::string command = std::string("prlimit --fsize=1024 '") + KURVIX_TRACE_PATH + "' <'" +
+                                    script.string() + "' >/dev/null 2>'" + diagnostics.string() + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        EXPECT_EQ(contentsOf(diagnostics), "kurvix-trace: line 2: cannot write " + target + ": File too large\n");
+    }
+    EXPECT_EQ(contentsOf(folder / "kept.png"), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    fs::remove_all(folder);
+    fs::remove(script);
+    fs::remove(diagnostics);
+}
+#endif
 
 }  // namespace
 }  // namespace kurvix::testing

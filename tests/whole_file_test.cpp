@@ -3,20 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "program_run.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "file_size_limit.h"
+#endif
 
 namespace kurvix {
 namespace {
+
+using testing::FileSizeLimit;
 
 namespace fs = std::filesystem;
 
@@ -44,35 +46,6 @@ protected:
 
     fs::path folder_;
 };
-
-#ifndef _WIN32
-// A real write that fails part-way: the process may not grow a file past a
-// few bytes, and the signal that limit raises is ignored, so write() reports
-// EFBIG as it would ENOSPC on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-#endif
 
 TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOne)
 {
@@ -113,8 +86,25 @@ TEST_F(WholeFile, ReportsWhyTheFileCannotBeMade)
     EXPECT_TRUE(fs::is_directory(file("folder")));
 }
 
-// Permission bits and symbolic links are POSIX ideas.
+// Devices, pipes, permission bits and symbolic links are POSIX ideas.
 #ifndef _WIN32
+
+// A device is written into, never replaced by a renamed file.
+TEST_F(WholeFile, WritesIntoADeviceAndLeavesItADevice)
+{
+    EXPECT_EQ(writeWholeFile("/dev/null", "x"), std::nullopt);
+    EXPECT_EQ(writeWholeFile("/dev/full", "x"), "No space left on device");
+    for (const char* device : {"/dev/null", "/dev/full"})
+        EXPECT_TRUE(fs::is_character_file(device)) << device;
+}
+
+TEST_F(WholeFile, APipeWithoutAReaderIsAnErrorNotAWait)
+{
+    ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(writeWholeFile(file("pipe"), "x"), "No such device or address");
+    EXPECT_TRUE(fs::is_fifo(file("pipe")));
+}
+
 TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget)
 {
     ASSERT_EQ(writeWholeFile(file("target.png"), "old"), std::nullopt);
@@ -126,6 +116,7 @@ TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget)
     EXPECT_EQ(fs::status(file("target.png")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+
 #endif
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #endif
 
+#include "files/whole_file.h"
 #include "plot/x87_instructions.h"
 #include "tools/scenario_runner.h"
 #include "tools/trace_help.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
         return *status;
     if (const auto status = kurvix::rejectArguments(kurvix::kTraceProgram, argc, argv, std::cerr))
         return *status;
+    kurvix::reportFileSizeLimitAsWriteError();
     std::ios::sync_with_stdio(false);
     const int status = kurvix::runScenario(std::cin, std::cout, std::cerr);
     std::cout.flush();

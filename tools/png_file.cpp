@@ -4,18 +4,16 @@
 #include <png.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+#include "files/whole_file.h"
+
 namespace kurvix {
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 std::string systemReason(int error) { return std::strerror(error); }
 
@@ -38,42 +36,48 @@ std::vector<png_byte> rgbRows(const Picture& picture, Argb background)
     return rgb;
 }
 
+// Encoded at once into a buffer of the largest size the PNG can have, then
+// cut to the size it took.
+EncodedPicture encodeRows(png_image& image, const std::vector<png_byte>& rgb)
+{
+    EncodedPicture encoded;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    encoded.bytes.resize(size);
+    if (!png_image_write_to_memory(&image, encoded.bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return {{}, image.message};
+    }
+    encoded.bytes.resize(size);
+    return encoded;
+}
+
 }  // namespace
+
+EncodedPicture encodePng(const Picture& picture, Argb background)
+{
+    if (picture.clientWidth() == 0 || picture.clientHeight() == 0)
+        return {{}, "the client area is empty"};
+    try {
+        const std::vector<png_byte> rgb = rgbRows(picture, background);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(picture.clientWidth());
+        image.height = static_cast<png_uint_32>(picture.clientHeight());
+        image.format = PNG_FORMAT_RGB;
+        return encodeRows(image, rgb);
+    } catch (const std::bad_alloc&) {
+        return {{}, systemReason(ENOMEM)};
+    } catch (const std::length_error&) {  // more bytes than the address space holds
+        return {{}, systemReason(ENOMEM)};
+    }
+}
 
 std::optional<std::string> savePng(const Picture& picture, Argb background, const std::string& path)
 {
-    if (picture.clientWidth() == 0 || picture.clientHeight() == 0)
-        return "the client area is empty";
-    std::vector<png_byte> rgb;
-    try {
-        rgb = rgbRows(picture, background);
-    } catch (const std::bad_alloc&) {
-        return systemReason(ENOMEM);
-    } catch (const std::length_error&) {  // more bytes than the address space holds
-        return systemReason(ENOMEM);
-    }
-    File file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file)
-        return systemReason(errno);
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.clientWidth());
-    image.height = static_cast<png_uint_32>(picture.clientHeight());
-    image.format = PNG_FORMAT_RGB;
-    errno = 0;
-    const bool written = png_image_write_to_stdio(&image, file.get(), 0, rgb.data(), 0, nullptr) != 0;
-    const int writeError = errno;
-    if (!written) {
-        const std::string reason = std::ferror(file.get()) && writeError ? systemReason(writeError) : image.message;
-        png_image_free(&image);
-        return reason;
-    }
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
-        return systemReason(errno);
-    if (std::fclose(file.release()) != 0)
-        return systemReason(errno);
-    return std::nullopt;
+    const EncodedPicture png = encodePng(picture, background);
+    if (png.failure)
+        return png.failure;
+    return writeWholeFile(path, png.bytes);
 }
 
 }  // namespace kurvix

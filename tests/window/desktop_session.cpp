@@ -146,13 +146,14 @@ QByteArray DesktopSession::run(const QString& program, const QStringList& argume
     return process.readAllStandardOutput();
 }
 
-bool DesktopSession::launch(const QString& program, const QProcessEnvironment& environment)
+bool DesktopSession::launch(const QString& program, const QProcessEnvironment& environment,
+                            const QStringList& arguments)
 {
     QProcessEnvironment programEnvironment = environment_;
     programEnvironment.insert(environment);
     program_.setProcessEnvironment(programEnvironment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(program, {});
+    program_.start(program, arguments);
     if (!program_.waitForStarted(kStartTimeout)) {
         failure_ = program + QStringLiteral(" does not start");
         return false;
@@ -351,12 +352,17 @@ QImage DesktopSession::screen() const
 bool DesktopSession::resizeClientArea(QSize size)
 {
     const int menuHeight = clientArea_.top() - windowArea_.top();
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), mainWindow_, QString::number(size.width()),
-                                    QString::number(size.height() + menuHeight)});
+    askForWindowSize(size + QSize(0, menuHeight));
     const bool resized = waitFor([&] { return windowGeometry(mainWindow_).size() == size + QSize(0, menuHeight); });
     windowArea_ = windowGeometry(mainWindow_);
     clientArea_ = QRect(windowArea_.topLeft() + QPoint(0, menuHeight), size);
     return resized;
+}
+
+void DesktopSession::askForWindowSize(QSize size)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), mainWindow_, QString::number(size.width()),
+                                    QString::number(size.height())});
 }
 
 void DesktopSession::requestClose()

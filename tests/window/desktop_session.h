@@ -33,7 +33,8 @@ public:
 
     // Starts the program and waits for its main window; `environment` adds
     // to the program's environment.
-    bool launch(const QString& program, const QProcessEnvironment& environment = {});
+    bool launch(const QString& program, const QProcessEnvironment& environment = {},
+                const QStringList& arguments = {});
 
     // The main window's client area (below the menu) in screen coordinates.
     QRect clientArea() const { return clientArea_; }
@@ -63,6 +64,9 @@ public:
 
     // Resizes the main window so that its client area gets the size.
     bool resizeClientArea(QSize size);
+    // Asks the X server for that size of the main window, as `xdotool
+    // windowsize` does, and leaves the rest to the program.
+    void askForWindowSize(QSize size);
 
     // The program's windows that are on screen now: the main window, open
     // menus and boxes.

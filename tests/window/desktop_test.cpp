@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
-// uncovered, and last the window resized; the guided tour played from its
-// menu item to its end, its boxes closed with Enter; the panel scrolled to
-// and used at a display scale of 2; and the program ended from outside in the
-// middle of the tour.
+// uncovered, and last the window resized; a window made too large for its
+// image; the guided tour played from its menu item to its end, its boxes
+// closed with Enter; the panel scrolled to and used at a display scale of 2;
+// and the program ended from outside in the middle of the tour.
 
 #include <QtTest>
 #include <array>
@@ -162,6 +162,35 @@ private slots:
         if (!waitFor([&] { return (missing = missingDots(session)).isEmpty(); }))
             QFAIL(failureWithScreenshot(session,
                                         QStringLiteral("%1 dots missing after resizing").arg(missing.size())));
+    }
+
+    // The X server gives a window any size a program asks for. At 40000 ×
+    // 40000 the toolkit's image of the window would take 6.4 GB, more than
+    // the program's 4 GB of address space here: with the caret in field a,
+    // whose painting crashed on the missing image, the program lives through
+    // it, and the axes drawn before are still there after the shrink.
+    void survivesAWindowTooLargeForItsImage()
+    {
+        constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
+        constexpr QPoint kOnTheYAxis(316, 10);
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral("prlimit"), {},
+                                {QStringLiteral("--as=4000000000"), QStringLiteral(KURVIX_BINARY)}),
+                 qPrintable(session.failure()));
+        session.clickClient(kFieldA);
+        QVERIFY(session.chooseMenuItem("N3"));
+        QVERIFY(waitFor([&] { return session.clientImage().pixel(kOnTheYAxis) == kYellow; }));
+
+        session.askForWindowSize(QSize(40000, 40000));
+        QCOMPARE(session.exitStatusWithin(3000), std::nullopt);
+        QVERIFY(session.resizeClientArea(QSize(633, 640)));
+        QCOMPARE(session.exitStatusWithin(500), std::nullopt);
+        if (!waitFor([&] { return session.clientImage().pixel(kOnTheYAxis) == kYellow; }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the axes are gone after the shrink")));
+        QVERIFY(session.chooseMenuItem("N3"));
+        QCOMPARE(session.exitStatusWithin(500), std::nullopt);
+        QCOMPARE(session.clientImage().pixel(kOnTheYAxis), kYellow);
     }
 
     // Each box is closed with Enter once it has the keyboard focus. After the

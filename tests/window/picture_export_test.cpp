@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/Unit1.h"
+#include "file_size_limit.h"
 #include "plot/picture.h"
 #include "typical_parabola.h"
 
@@ -182,6 +183,35 @@ private slots:
         const QString lead = QStringLiteral("无法保存图片 %1：").arg(path);
         QVERIFY2(boxes_[0].startsWith(lead) && boxes_[0].size() > lead.size(), qPrintable(boxes_[0]));
         QCOMPARE(form_->canvas().picture().pixel(10, 10), opaque(0xFF0000));
+    }
+
+    // A write that fails part-way, as on a full disk: a file-size limit far
+    // below the picture's size. The box names the file and the reason; an
+    // existing file stays byte for byte as it was, and no new or temporary
+    // file is left.
+    void aSaveThatFailsPartWayLeavesEveryFileAsItWas()
+    {
+        QTemporaryDir full;
+        const QString keptPath = full.filePath(QStringLiteral("kept.png"));
+        const QString newPath = full.filePath(QStringLiteral("new.png"));
+        const QByteArray old = "the picture saved before";
+        QFile kept(keptPath);
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write(old) == old.size());
+        kept.close();
+        trigger("N3");
+        bool savedOver = true, savedNew = true;
+        {
+            FileSizeLimit limit(1024);
+            savedOver = form_->pictureExport().saveTo(keptPath);
+            savedNew = form_->pictureExport().saveTo(newPath);
+        }
+        QVERIFY(!savedOver && !savedNew);
+        QCOMPARE(boxes_, QStringList({QStringLiteral("无法保存图片 %1：File too large").arg(keptPath),
+                                      QStringLiteral("无法保存图片 %1：File too large").arg(newPath)}));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        QCOMPARE(QDir(full.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("kept.png")});
     }
 
     void copyPutsThePictureOnTheClipboard()

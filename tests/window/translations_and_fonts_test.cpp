@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window's language on the offscreen platform: the toolkit's own texts in
-// Chinese, fonts that have the Chinese glyphs, and the decimal separator of
-// the user's locale.
+// Chinese and fonts that have the Chinese glyphs.
 
 #include <QAction>
 #include <QFontInfo>
@@ -53,25 +52,6 @@ private slots:
         for (const MenuEntry& entry : kMainMenu)
             for (const char32_t character : QString::fromUtf8(entry.caption.data(), entry.caption.size()).toUcs4())
                 QVERIFY2(metrics.inFontUcs4(character), entry.name.data());
-    }
-
-    void decimalSeparatorFollowsTheLocale_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<char>("separator");
-        QTest::newRow("C") << QLocale::c() << '.';
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
-        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << '.';
-    }
-    void decimalSeparatorFollowsTheLocale()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(char, separator);
-        const QLocale saved;
-        QLocale::setDefault(locale);
-        const char found = form_->decimalSeparator();
-        QLocale::setDefault(saved);
-        QCOMPARE(found, separator);
     }
 };
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Where the window goes on the screen: at its starting place when all of it
 // fits there, otherwise moved, and shrunk only when larger, onto the
-// available part of the screen.
+// available part of the screen. How large any window may be: no larger than
+// the image the toolkit keeps of it can be.
 
 #include <QtTest>
 
+#include "app/backing_store_guard.h"
 #include "app/window_placement.h"
 #include "window_fixture.h"
 
@@ -42,6 +44,42 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(QRect, placed);
         QCOMPARE(frameOnScreen(frame, available), placed);
+    }
+
+    void sizeIsBoundByWhatItsImageCanHave_data()
+    {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<qreal>("devicePixelRatio");
+        QTest::addColumn<quint64>("memory");  // the most the program can allocate
+        QTest::addColumn<bool>("kept");
+        constexpr quint64 plenty = quint64{1} << 40;
+        QTest::newRow("an ordinary window") << QSize(800, 600) << 1.0 << plenty << true;
+        QTest::newRow("long and thin") << QSize(40000, 500) << 1.0 << plenty << true;
+        QTest::newRow("beyond 256 MiB of image") << QSize(40000, 40000) << 1.0 << plenty << false;
+        QTest::newRow("beyond the memory left") << QSize(8000, 6000) << 1.0 << quint64{200000000} << false;
+        QTest::newRow("at a display scale of 2") << QSize(5000, 6000) << 2.0 << plenty << false;
+    }
+    void sizeIsBoundByWhatItsImageCanHave()
+    {
+        QFETCH(QSize, requested);
+        QFETCH(qreal, devicePixelRatio);
+        QFETCH(quint64, memory);
+        QFETCH(bool, kept);
+        const auto canAllocate = [memory](std::uint64_t bytes) { return bytes <= memory; };
+        const auto imageFits = [&](QSize size) {
+            const auto bytes = quint64(size.width() * devicePixelRatio) * quint64(size.height() * devicePixelRatio) * 4;
+            return bytes <= quint64{8192} * 8192 * 4 && 2 * bytes <= memory;
+        };
+        const QSize bound = backedSize(requested, devicePixelRatio, canAllocate);
+        QCOMPARE(bound == requested, kept);
+        QVERIFY(imageFits(bound));
+        QVERIFY(!imageFits(bound * 1.01) || kept);
+        QCOMPARE(qRound(1000.0 * bound.width() / bound.height()), qRound(1000.0 * requested.width() / requested.height()));
+    }
+
+    void noSizeWhenMemoryHasRunOut()
+    {
+        QVERIFY(backedSize(QSize(800, 600), 1.0, [](std::uint64_t) { return false; }).isEmpty());
     }
 };
 
