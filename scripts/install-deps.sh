@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libqt6svg6 libxcb1-dev libpng-dev
+  qt6-base-dev libgl-dev libqt6svg6 qt6-svg-dev libxcb1-dev libpng-dev libcairo2-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev valgrind
-  librsvg2-bin
+  librsvg2-bin poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils
 )
 

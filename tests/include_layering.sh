@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file of a layer includes a layer above it. The layers, lowest
-# first: files (beside plot, using nothing), plot, input, demo, app's form core (with the command line, which both
-# programs read before anything else), and on top the Qt window (the rest of
+# first: files (beside plot, using nothing), plot, input, demo, app's form core (with
+# the picture's file formats, and the command line, which both programs read
+# before anything else), and on top the Qt window (the rest of
 # app/) and tools/. Nothing below the window includes Qt, and an include
 # that climbs out of its folder with ".." counts as a wrong one.
 #
@@ -15,15 +16,15 @@ declare -A allowed=(
   [plot]="plot/"
   [input]="plot/ input/"
   [demo]="plot/ input/ demo/"
-  [form]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h"
+  [form]="files/ plot/ input/ demo/ app/form_core.h app/picture_formats.h app/command_line.h"
   [window]="files/ plot/ input/ demo/ app/"
-  [tools]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h tools/"
+  [tools]="files/ plot/ input/ demo/ app/form_core.h app/picture_formats.h app/command_line.h tools/"
 )
 project_folders=" files plot input demo app tools tests bench fuzz "
 
 layer_of() {
   case $1 in
-    app/form_core.* | app/command_line.*) echo form ;;
+    app/form_core.* | app/picture_formats.* | app/command_line.*) echo form ;;
     app/*) echo window ;;
     *) echo "${1%%/*}" ;;
   esac
