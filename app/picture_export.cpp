@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <string>
 #include <variant>
 
@@ -146,6 +148,12 @@ void PictureExport::print()
     printer.setCreator(fromUtf8(pictureCreator()));
     QPrintPreviewDialog dialog(&printer, canvas_.window());
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* chosen) { printOn(*chosen); });
+    // Enter goes on to the print dialog, as a dialog's default button would;
+    // printing is the last of the preview's tools.
+    if (const auto* tools = dialog.findChild<QToolBar*>(); tools && !tools->actions().isEmpty()) {
+        auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), &dialog);
+        connect(enter, &QShortcut::activated, tools->actions().constLast(), &QAction::trigger);
+    }
     dialog.exec();
 }
 
@@ -155,8 +163,9 @@ bool PictureExport::printOn(QPrinter& printer)
     const QSizeF size(picture.clientWidth(), picture.clientHeight());
     QPainter painter;
     if (size.isEmpty() || !painter.begin(&printer)) {
-        showError_(QStringLiteral("无法打印图片：%1")
-                       .arg(size.isEmpty() ? QStringLiteral("the client area is empty") : QStringLiteral("the printer cannot be opened")));
+        const QString reason = size.isEmpty() ? QStringLiteral("the client area is empty")
+                                              : QStringLiteral("the printer cannot be opened");
+        showError_(QStringLiteral("无法打印图片：%1").arg(reason));
         return false;
     }
     // The painter starts at the printable area's corner.
