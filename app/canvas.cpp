@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "form/form_core.h"
+#include "app/picture_writers.h"
 #include "input/control_layout.h"
 
 namespace kurvix {
@@ -50,6 +51,12 @@ QRgb Canvas::background() const { return palette().color(QPalette::Button).rgb()
 // its resize event only when it is, so the size is taken at every drawing.
 void Canvas::followClientSize() { picture_.setClientSize({width(), height()}); }
 
+const Picture& Canvas::shownPicture()
+{
+    followClientSize();
+    return picture_;
+}
+
 void Canvas::setPixel(std::int32_t x, std::int32_t y, Color color)
 {
     followClientSize();
@@ -68,14 +75,7 @@ void Canvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, s
 
 QImage Canvas::snapshot()
 {
-    followClientSize();
-    QImage image(size(), QImage::Format_RGB32);  // null when the memory cannot be had
-    if (image.isNull())
-        return image;
-    const Argb shownBehind = opaque(background());
-    for (int y = 0; y < image.height(); ++y)
-        picture_.copyRow(y, shownBehind, reinterpret_cast<Argb*>(image.scanLine(y)));
-    return image;
+    return pictureImage(shownPicture(), background());
 }
 
 std::optional<QString> Canvas::coordinatesAt(QPoint point) const

@@ -26,6 +26,8 @@ public:
     explicit Canvas(const FormCore& core, QWidget* parent = nullptr);
 
     const Picture& picture() const { return picture_; }
+    // The picture at the client area's current size.
+    const Picture& shownPicture();
     QRgb background() const;
     // The client area at its current size as the user sees it without the
     // controls; a null image when there is not the memory for it.

@@ -4,13 +4,21 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QShortcut>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <string>
+#include <variant>
 
 #include "app/canvas.h"
+#include "app/picture_writers.h"
+#include "form/picture_formats.h"
 #include "files/whole_file.h"
 #include "plot/command_error.h"
 
@@ -24,10 +32,39 @@ std::string noSnapshotReason(const Canvas& canvas)
     return canvas.size().isEmpty() ? "the client area is empty" : "Out of memory";
 }
 
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "PNG 图片 (*.png)", one filter a format the window writes.
+QStringList nameFilters()
+{
+    QStringList filters;
+    for (const PictureFormat format : kWindowFormats) {
+        const PictureFormatInfo& info = formatInfo(format);
+        QStringList patterns;
+        for (const std::string_view extension : info.extensions)
+            if (!extension.empty())
+                patterns << QStringLiteral("*.") + fromUtf8(extension);
+        filters << QStringLiteral("%1 (%2)").arg(fromUtf8(info.description), patterns.join(u' '));
+    }
+    return filters;
+}
+
+// The dialog adds the chosen filter's extension to a name that has none.
 QString askForFile(QWidget* parent, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("保存图片"), suggested,
-                                        QStringLiteral("PNG 图片 (*.png)"));
+    QFileDialog dialog(parent, QStringLiteral("保存图片"), suggested);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = nameFilters();
+    dialog.setNameFilters(filters);
+    const auto addExtensionOf = [&](const QString& filter) {
+        const auto index = static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(filter), 0));
+        dialog.setDefaultSuffix(fromUtf8(formatInfo(kWindowFormats.at(index)).extensions.front()));
+    };
+    addExtensionOf(filters.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, addExtensionOf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }
 
 QAction* makeAction(const QString& text, const QKeySequence& shortcut, QWidget& owner)
@@ -49,13 +86,16 @@ PictureExport::PictureExport(Canvas& canvas, ErrorShower showError)
       showError_(std::move(showError)),
       chooseFile_(askForFile),
       copy_(makeAction(QStringLiteral("复制图片"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), canvas)),
-      save_(makeAction(QStringLiteral("保存图片…"), QKeySequence(Qt::CTRL | Qt::Key_S), canvas))
+      save_(makeAction(QStringLiteral("保存图片…"), QKeySequence(Qt::CTRL | Qt::Key_S), canvas)),
+      print_(makeAction(QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P), canvas))
 {
     copy_->setObjectName(QStringLiteral("copyPicture"));
     save_->setObjectName(QStringLiteral("savePicture"));
+    print_->setObjectName(QStringLiteral("printPicture"));
     canvas.setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(copy_, &QAction::triggered, this, &PictureExport::copyToClipboard);
     connect(save_, &QAction::triggered, this, &PictureExport::saveAs);
+    connect(print_, &QAction::triggered, this, &PictureExport::print);
 }
 
 QString PictureExport::suggestedPath()
@@ -82,26 +122,61 @@ void PictureExport::saveAs()
         saveTo(path);
 }
 
-// Encoded in memory first, so that the file is written whole or not at all.
 bool PictureExport::saveTo(const QString& path)
 {
     const auto fail = [&](const QString& reason) {
         showError_(QStringLiteral("无法保存图片 %1：%2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     };
-    const QImage image = canvas_.snapshot();
-    if (image.isNull())
-        return fail(QString::fromStdString(noSnapshotReason(canvas_)));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return fail(writer.errorString());
-    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
-    if (const std::optional<std::string> failure = writeWholeFile(QFile::encodeName(path).toStdString(), bytes))
-        return fail(QString::fromLocal8Bit(*failure));
+    const QByteArray localPath = QFile::encodeName(path);
+    const std::variant<PictureFormat, std::string> format = formatForPath(localPath.toStdString(), kWindowFormats);
+    if (const auto* refusal = std::get_if<std::string>(&format))
+        return fail(QString::fromStdString(*refusal));
+    const std::variant<QByteArray, QString> bytes =
+        encodePicture(canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format));
+    if (const auto* reason = std::get_if<QString>(&bytes))
+        return fail(*reason);
+    const QByteArray& file = std::get<QByteArray>(bytes);
+    if (const std::optional<std::string> reason =
+            writeWholeFile(localPath.toStdString(), std::string_view(file.constData(), file.size())))
+        return fail(QString::fromLocal8Bit(*reason));
     return true;
+}
+
+void PictureExport::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("kurvix"));
+    printer.setCreator(fromUtf8(pictureCreator()));
+    QPrintPreviewDialog dialog(&printer, canvas_.window());
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* chosen) { printOn(*chosen); });
+    // Enter goes on to the print dialog, as a dialog's default button would;
+    // printing is the last of the preview's tools.
+    if (const auto* tools = dialog.findChild<QToolBar*>(); tools && !tools->actions().isEmpty()) {
+        auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), &dialog);
+        connect(enter, &QShortcut::activated, tools->actions().constLast(), &QAction::trigger);
+    }
+    dialog.exec();
+}
+
+bool PictureExport::printOn(QPrinter& printer)
+{
+    const Picture& picture = canvas_.shownPicture();
+    const QSizeF size(picture.clientWidth(), picture.clientHeight());
+    QPainter painter;
+    if (size.isEmpty() || !painter.begin(&printer)) {
+        const QString reason = size.isEmpty() ? QStringLiteral("the client area is empty")
+                                              : QStringLiteral("the printer cannot be opened");
+        showError_(QStringLiteral("无法打印图片：%1").arg(reason));
+        return false;
+    }
+    // The painter starts at the printable area's corner.
+    const QRectF printable(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QRectF place = fittedPlace(size, printable);
+    painter.translate(place.topLeft());
+    painter.scale(place.width() / size.width(), place.height() / size.height());
+    paintPictureAsRectangles(painter, picture, canvas_.background());
+    return painter.end();
 }
 
 }  // namespace kurvix

@@ -6,14 +6,17 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
+
 namespace kurvix {
 
 class Canvas;
 
-// The picture out of the window: copied to the clipboard as an image, or
-// saved as a PNG file, from the canvas's context menu or by the keyboard
-// (Ctrl+Shift+C and Ctrl+S, which leave copy and paste to the fields). The
-// image is the client area at its current size without the controls.
+// The picture out of the window: copied to the clipboard as an image, saved
+// to a file in the format its extension names, or printed as vectors, from
+// the canvas's context menu or by the keyboard (Ctrl+Shift+C, Ctrl+S and
+// Ctrl+P, which leave copy and paste to the fields). The picture is the
+// client area at its current size without the controls.
 class PictureExport final : public QObject {
 public:
     // Asks the user for the file to save to, starting from `suggested`; an
@@ -25,13 +28,20 @@ public:
 
     QAction& copyAction() { return *copy_; }
     QAction& saveAction() { return *save_; }
+    QAction& printAction() { return *print_; }
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     void copyToClipboard();
     void saveAs();
-    // Writes the PNG; on failure shows an error box naming the file and the
-    // reason and leaves the file as it was.
+    // Writes the file whole, in the format its extension names (PNG for a
+    // name without one); on failure, an unknown extension among them, shows
+    // an error box naming the file and the reason and leaves the file as it was.
     bool saveTo(const QString& path);
+    // The toolkit's print dialog with a preview.
+    void print();
+    // The picture as vectors on one page, scaled to fit the printable area
+    // with its aspect kept and centred; an error box when it cannot be printed.
+    bool printOn(QPrinter& printer);
 
     // kurvix.png in the user's pictures folder, or in the home folder when
     // there is none.
@@ -43,6 +53,7 @@ private:
     FileChooser chooseFile_;
     QAction* copy_;
     QAction* save_;
+    QAction* print_;
 };
 
 }  // namespace kurvix

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form_core.h"
+#include "form/form_core.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // kurvix-trace's runner: how it reads its script (bad lines, escaped texts),
-// its `save FILE` action (the client area's picture as a PNG, with the same
-// events as without it, and a status of its own when the file cannot be
-// written), and the program itself, run as a user runs it.
+// its `save FILE` action (the client area's picture as a PNG, an SVG or a PDF
+// by the file's extension, the vector files rasterised giving the PNG's
+// pixels, the same events as without it, and a status of its own when the
+// file cannot be written), and the program itself, run as a user runs it.
 
 #include <gtest/gtest.h>
 #ifdef KURVIX_WRITES_PNG
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -156,8 +158,105 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"FullDevice", "/dev/full", "No space left on device"},
                       UnwritableCase{"NoPixels", "/dev/null", "the client area is empty", "size 0 10\n"},
                       UnwritableCase{"MoreThanTheAddressSpace", "/dev/null", "Cannot allocate memory",
-                                     "size 2147483647 2147483647\n"}),
+                                     "size 2147483647 2147483647\n"},
+                      UnwritableCase{"UnsupportedExtension", "/nonexistent-kurvix-folder/a.jpg",
+                                     "unsupported file extension \".jpg\"; supported: .png .svg .pdf"},
+                      UnwritableCase{"TrailingDot", "/nonexistent-kurvix-folder/a.",
+                                     "unsupported file extension \".\"; supported: .png .svg .pdf"},
+                      UnwritableCase{"VectorMissingFolder", "/nonexistent-kurvix-folder/a.svg",
+                                     "No such file or directory"},
+                      UnwritableCase{"VectorNoPixels", "/nonexistent-kurvix-folder/a.pdf", "the client area is empty",
+                                     "size 10 0\n"},
+                      UnwritableCase{"VectorBeyondCairo", "/nonexistent-kurvix-folder/a.svg",
+                                     "the client area is larger than 8388607 pixels a side", "size 8388608 1\n"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& row) { return row.param.name; });
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The PNG that a vector file gives at one pixel a unit.
+std::string rasterised(const std::string& path)
+{
+    const std::string png = path + ".png";
+    const std::string command = path.ends_with(".svg")
+                                    ? std::string(KURVIX_RSVG_CONVERT) + " -o '" + png + "' '" + path + "'"
+                                    : std::string(KURVIX_PDFTOPPM) + " -r 72 -png -singlefile '" + path + "' '" +
+                                          path + "'";
+    return std::system(command.c_str()) == 0 ? png : "";
+}
+
+// The first pixel where two images differ, or empty.
+std::string firstDifference(const RgbImage& one, const RgbImage& other)
+{
+    if (one.width != other.width || one.height != other.height)
+        return "sizes differ";
+    for (std::uint32_t y = 0; y < one.height; ++y)
+        for (std::uint32_t x = 0; x < one.width; ++x)
+            if (one.at(x, y) != other.at(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "";
+}
+
+// The demonstration, and lines drawn while the panel was hidden (the pixels
+// under it stay when it shows again), at odd client sizes too.
+TEST(SaveAction, VectorFilesRasteriseToThePngsPixels)
+{
+    const struct {
+        const char* name;
+        const char* session;
+    } cases[] = {{"demonstration", "click N20\n"},
+                 {"hidden-panel", "click N3\nclick N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n"
+                                  "click N4\nset Edit1 -1\nset Edit2 -2\nclick Button2\nclick Button1\nclick Button3\n"},
+                 {"odd-size", "size 301 157\nclick N3\nclick sin1\nset Edit1 1\nset Edit2 1\nset Edit3 1\n"
+                              "set Edit4 0\nclick Button1\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string base = temporaryFile(c.name);
+        const TraceRun run =
+            runTrace(std::string(c.session) + "save " + base + ".png\nsave " + base + ".svg\nsave " + base + ".pdf\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+        const RgbImage png = readPng(base + ".png");
+        ASSERT_NE(png.width, 0u);
+        for (const char* extension : {".svg", ".pdf"}) {
+            SCOPED_TRACE(extension);
+            const std::string vector = base + extension;
+            EXPECT_NE(fileBytes(vector).find("Kurvix 1.0"), std::string::npos) << "the maker is recorded";
+            const std::string raster = rasterised(vector);
+            ASSERT_NE(raster, "");
+            EXPECT_EQ(firstDifference(png, readPng(raster)), "");
+            std::remove(raster.c_str());
+            std::remove(vector.c_str());
+        }
+        std::remove((base + ".png").c_str());
+    }
+}
+
+// A name without an extension gets a PNG under that very name; the case of an
+// extension does not matter; a refused name leaves what was there.
+TEST(SaveAction, TheExtensionChoosesTheFormat)
+{
+    const std::string plain = temporaryFile("no-extension");
+    const std::string upper = temporaryFile("upper.SVG");
+    const std::string refused = temporaryFile("kept.xyz");
+    std::ofstream(refused) << "before";
+    const TraceRun run = runTrace("click N3\nsave " + plain + "\nsave " + upper + "\nsave " + refused + "\n");
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(fileBytes(plain).substr(1, 3), "PNG");
+    EXPECT_EQ(fileBytes(upper).substr(0, 5), "<?xml");
+    EXPECT_EQ(fileBytes(refused), "before");
+    for (const std::string& path : {plain, upper, refused})
+        std::remove(path.c_str());
+}
+
+TEST(SaveAction, WithoutAFileIsABadLine)
+{
+    const TraceRun run = runTrace("save\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.diagnostics, "kurvix-trace: line 1: unknown action 'save'\n");
+}
 #endif
 
 

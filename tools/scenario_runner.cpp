@@ -12,7 +12,7 @@
 #include "input/control_layout.h"
 #include "plot/picture.h"
 #include "tools/event_writer.h"
-#include "tools/png_file.h"
+#include "tools/picture_file.h"
 
 namespace kurvix {
 
@@ -152,7 +152,7 @@ private:
     void save(const std::string& path)
     {
         if (std::optional<std::string> failure =
-                savePng(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), path))
+                savePicture(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), path))
             throw UnwritableFile{path, std::move(*failure)};
     }
 

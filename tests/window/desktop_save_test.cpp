@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The real kurvix binary in a real X server: the axes and the typical
 // parabola drawn, then saved through the context menu's 保存图片… and the file
-// dialog, a path typed and Enter pressed. The file holds what the screen
-// shows above the panel, and the picture, not the panel, beneath it.
+// dialog, a path without an extension typed and Enter pressed. The file, which
+// the PNG filter names .png, holds what the screen shows above the panel, and
+// the picture, not the panel, beneath it. Then printed through 打印…, the
+// preview and the print dialog's printing to a PDF file: the page's axes
+// have their ticks the unit length apart at the scale that fits the page.
 
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +21,7 @@ namespace {
 
 constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 constexpr int kSaveItem = 1;  // 复制图片, then 保存图片…
+constexpr int kPrintItem = 2;  // then 打印…
 constexpr QPoint kEmptySpot(450, 150);
 constexpr int kPanelTop = 560;
 
@@ -56,7 +62,7 @@ private slots:
         QVERIFY2(!dialog.isEmpty(), "no file dialog");
         QVERIFY(waitFor([&] { return session.focusedWindow() == dialog; }));
         session.pressKey(QStringLiteral("ctrl+a"));
-        session.typeText(path);
+        session.typeText(folder.filePath(QStringLiteral("parabola")));
         session.pressKey(QStringLiteral("Return"));
         QVERIFY2(waitFor([&] { return QFile::exists(path); }), qPrintable(path));
         QVERIFY(waitFor([&] { return !session.visibleWindowsOfProgram().contains(dialog); }));
@@ -71,6 +77,69 @@ private slots:
         // background there, where the screen shows the panel.
         QCOMPARE(saved.pixel(316, 600), client.pixel(kEmptySpot));
         QCOMPARE(saved.pixel(316, 630), qRgb(0xFF, 0xFF, 0x00));
+    }
+
+    void printsToAPdfFileThroughThePreviewAndThePrintDialog()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), home.path());
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), environment), qPrintable(session.failure()));
+        QVERIFY(session.chooseMenuItem("N3"));
+        QVERIFY(waitFor([&] { return session.clientImage().pixel(316, 10) == qRgb(0xFF, 0xFF, 0x00); }));
+
+        QSet<QString> known = session.visibleWindowsOfProgram();
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, kPrintItem));
+        const QString preview = session.waitForNewDialog(known);
+        QVERIFY2(!preview.isEmpty(), "no print preview");
+        QVERIFY(waitFor([&] { return session.focusedWindow() == preview; }));
+        known = session.visibleWindowsOfProgram();
+        session.pressKey(QStringLiteral("Return"));
+        const QString printDialog = session.waitForNewDialog(known);
+        QVERIFY2(!printDialog.isEmpty(), "no print dialog");
+        QVERIFY(waitFor([&] { return session.focusedWindow() == printDialog; }));
+        // With no printer installed, the dialog offers printing to a PDF file
+        // in the home folder.
+        const QString pdf = QDir(home.path()).filePath(QStringLiteral("kurvix.pdf"));
+        session.pressKey(QStringLiteral("Return"));
+        QVERIFY2(waitFor([&] { return QFile::exists(pdf); }), qPrintable(pdf));
+
+        // At 72 dots an inch the page is A4 in points; the picture is scaled
+        // to the printable area's width less the margins.
+        QProcess rasterise;
+        rasterise.start(QStringLiteral(KURVIX_PDFTOPPM),
+                        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                         pdf, pdf});
+        QVERIFY(rasterise.waitForFinished(30000));
+        const QImage page = QImage(pdf + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        // The rows of the bluish strokes along the vertical axis; where it
+        // crosses the horizontal axis, the strokes there count as one tick.
+        QList<double> ticks;
+        int lastRow = -100;
+        int firstOfTick = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            bool bluish = false;
+            for (int x = page.width() / 2 - 10; x < page.width() / 2 + 10 && !bluish; ++x)
+                bluish = qBlue(page.pixel(x, y)) > qRed(page.pixel(x, y)) + 40;
+            if (!bluish)
+                continue;
+            if (y > lastRow + 5) {
+                firstOfTick = y;
+                ticks << y;
+            }
+            ticks.last() = (firstOfTick + y) / 2.0;
+            lastRow = y;
+        }
+        QVERIFY2(ticks.size() >= 20, qPrintable(QString::number(ticks.size())));
+        const double spacing = (ticks.last() - ticks.first()) / double(ticks.size() - 1);
+        for (qsizetype i = 1; i < ticks.size(); ++i)
+            QVERIFY2(qAbs(ticks[i] - ticks[i - 1] - spacing) <= 1.5, qPrintable(QString::number(ticks[i])));
+        // 20 pixels a unit, at the page's width less Qt's default margins over the client width.
+        QVERIFY2(spacing > 12 && spacing < 20, qPrintable(QString::number(spacing)));
     }
 };
 

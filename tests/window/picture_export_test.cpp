@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: MIT
 // The picture out of the window, on the offscreen platform: the context menu
-// and its shortcuts, the clipboard, the PNG file (the same pixels as
-// kurvix-trace's for the same session), a file that cannot be written, and
-// the coordinates shown on hovering.
+// and its shortcuts, the clipboard, the files by their extension (PNG, and SVG
+// and PDF rasterised, with the same pixels as kurvix-trace's PNG for the same
+// session; JPEG, BMP), a file that cannot be written or whose extension no
+// writer takes, printing through the toolkit's PDF output, and the
+// coordinates shown on hovering.
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "app/Unit1.h"
+#include "app/picture_writers.h"
 #include "file_size_limit.h"
 #include "plot/picture.h"
 #include "typical_parabola.h"
@@ -62,6 +68,46 @@ QString firstDifference(const QImage& one, const QImage& other)
                     .arg(one.pixel(x, y), 8, 16)
                     .arg(other.pixel(x, y), 8, 16);
     return {};
+}
+
+// Runs a program to its end; false when it fails.
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The image a vector file gives at `dotsPerInch` (72: one pixel a unit), by
+// the programs a user has; a null image when they fail.
+QImage rasterised(const QString& path, int dotsPerInch = 72)
+{
+    const QString png = path + QStringLiteral(".png");
+    const bool made = path.endsWith(QStringLiteral(".svg"))
+                          ? run(QStringLiteral(KURVIX_RSVG_CONVERT), {QStringLiteral("-o"), png, path})
+                          : run(QStringLiteral(KURVIX_PDFTOPPM), {QStringLiteral("-r"), QString::number(dotsPerInch),
+                                                                 QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                                                 path, path});
+    return made ? asRgb(QImage(png, "png")) : QImage();
+}
+
+// The centres of the runs of bluish pixels along row `y`: the ticks on the
+// horizontal axis, where the yellow axis is not.
+QList<double> tickCentres(const QImage& page, int y)
+{
+    QList<double> centres;
+    int start = -1;
+    for (int x = 0; x <= page.width(); ++x) {
+        const QRgb pixel = x < page.width() ? page.pixel(x, y) : qRgb(0, 0, 0);
+        const bool bluish = x < page.width() && qBlue(pixel) > qRed(pixel) + 40;
+        if (bluish && start < 0)
+            start = x;
+        if (!bluish && start >= 0) {
+            centres << (start + x - 1) / 2.0;
+            start = -1;
+        }
+    }
+    return centres;
 }
 
 }  // namespace
@@ -114,11 +160,13 @@ private slots:
     {
         Canvas& canvas = form_->canvas();
         QCOMPARE(canvas.contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(canvas.actions().size(), 2);
+        QCOMPARE(canvas.actions().size(), 3);
         QCOMPARE(canvas.actions()[0]->text(), QStringLiteral("复制图片"));
         QCOMPARE(canvas.actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         QCOMPARE(canvas.actions()[1]->text(), QStringLiteral("保存图片…"));
         QCOMPARE(canvas.actions()[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(canvas.actions()[2]->text(), QStringLiteral("打印…"));
+        QCOMPARE(canvas.actions()[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         for (const QAction* action : canvas.actions())
             QVERIFY(action->isShortcutVisibleInContextMenu());
         // The panel and the show button are not the drawing area.
@@ -126,33 +174,74 @@ private slots:
         QCOMPARE(control(ControlId::Button3)->contextMenuPolicy(), Qt::PreventContextMenu);
     }
 
+    void savesTheSamePixelsAsTheRunner_data()
+    {
+        QTest::addColumn<bool>("demonstration");
+        QTest::newRow("a line drawn with the panel hidden") << false;
+        QTest::newRow("the demonstration") << true;
+    }
     void savesTheSamePixelsAsTheRunner()
     {
+        QFETCH(bool, demonstration);
         // The runner blanks with the default palette's button face.
         QCOMPARE(form_->canvas().background(), opaque(kDefaultButtonFaceRgb));
-        playSessionInTheWindow();
-        QCOMPARE(boxes_, QStringList());
-        const QString fromWindow = pathIn("window.png");
-        QVERIFY(form_->pictureExport().saveTo(fromWindow));
-
+        if (demonstration)
+            form_->core().click("N20");
+        else
+            playSessionInTheWindow();
         const QString fromRunner = pathIn("runner.png");
         QProcess runner;
         runner.start(QStringLiteral(KURVIX_TRACE_PATH), {});
-        runner.write(kSessionScript);
+        runner.write(demonstration ? "click N20\n" : kSessionScript);
         runner.write(("save " + fromRunner + "\n").toUtf8());
         runner.closeWriteChannel();
         QVERIFY(runner.waitForFinished(30000));
         QCOMPARE(runner.exitCode(), 0);
-
-        const QImage window = asRgb(QImage(fromWindow, "png"));
         const QImage trace = asRgb(QImage(fromRunner, "png"));
-        QCOMPARE(window.size(), QSize(633, 640));
-        QCOMPARE(trace.size(), window.size());
-        QCOMPARE(firstDifference(window, trace), QString());
+        QCOMPARE(trace.size(), QSize(633, 640));
+
+        for (const char* name : {"window.png", "window.svg", "window.pdf"}) {
+            QVERIFY(form_->pictureExport().saveTo(pathIn(name)));
+            const QImage window = QString::fromLatin1(name).endsWith(QStringLiteral(".png"))
+                                      ? asRgb(QImage(pathIn(name), "png"))
+                                      : rasterised(pathIn(name));
+            QCOMPARE(window.size(), trace.size());
+            QVERIFY2(firstDifference(window, trace).isEmpty(), name);
+        }
+        QVERIFY(boxes_.isEmpty() || demonstration);  // the tour shows its messages
+        QProcess info;
+        info.start(QStringLiteral(KURVIX_PDFINFO), {pathIn("window.pdf")});
+        QVERIFY(info.waitForFinished(30000));
+        const QString recorded = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(recorded.contains(QStringLiteral("Kurvix 1.0")) && recorded.contains(QStringLiteral("Kurvix 作图")),
+                 qPrintable(recorded));
+        if (demonstration)
+            return;
         // Drawn while the panel was hidden: in the picture though covered now.
-        QCOMPARE(window.pixel(516, 560), qRgb(0xFF, 0x00, 0x00));
-        QCOMPARE(window.pixel(316, 280), qRgb(0xFF, 0x00, 0x00));  // the parabola over a tick
-        QCOMPARE(window.pixel(316, 10), qRgb(0xFF, 0xFF, 0x00));
+        QCOMPARE(trace.pixel(516, 560), qRgb(0xFF, 0x00, 0x00));
+        QCOMPARE(trace.pixel(316, 280), qRgb(0xFF, 0x00, 0x00));  // the parabola over a tick
+        QCOMPARE(trace.pixel(316, 10), qRgb(0xFF, 0xFF, 0x00));
+    }
+
+    void rasterFormatsByTheirExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("JPEG") << QStringLiteral("a.jpg") << QByteArray("jpeg");
+        QTest::newRow("JPEG, long and upper case") << QStringLiteral("a.JPEG") << QByteArray("jpeg");
+        QTest::newRow("BMP") << QStringLiteral("a.bmp") << QByteArray("bmp");
+        QTest::newRow("no extension") << QStringLiteral("a") << QByteArray("png");
+    }
+    void rasterFormatsByTheirExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        trigger("N3");
+        QVERIFY(form_->pictureExport().saveTo(pathIn(qPrintable(name))));
+        QImageReader reader(pathIn(qPrintable(name)));
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), QSize(633, 640));
     }
 
     void savesAtTheCurrentSize()
@@ -173,6 +262,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("missing folder") << QStringLiteral("/nonexistent-kurvix-folder/kurvix.png");
         QTest::newRow("a folder") << QDir::tempPath();
+        QTest::newRow("no writer for the extension") << QStringLiteral("/nonexistent-kurvix-folder/kurvix.xyz");
     }
     void unwritableFileGetsAnErrorBox()
     {
@@ -212,6 +302,51 @@ private slots:
         QCOMPARE(kept.readAll(), old);
         QCOMPARE(QDir(full.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("kept.png")});
+    }
+
+    void unsupportedExtensionListsTheSupportedOnesAndWritesNothing()
+    {
+        const QString path = pathIn("kurvix.gif");
+        QVERIFY(!form_->pictureExport().saveTo(path));
+        QCOMPARE(boxes_, QStringList{QStringLiteral("无法保存图片 %1：unsupported file extension \".gif\"; "
+                                                    "supported: .png .svg .pdf .jpg .jpeg .bmp")
+                                         .arg(path)});
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Printed through the toolkit's PDF output on A4: the axes' ticks are the
+    // unit length apart at the scale that fits the page, and the picture is
+    // centred on the printable area.
+    void printsScaledToFitAndCentred()
+    {
+        trigger("N3");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pathIn("printed.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(form_->pictureExport().printOn(printer));
+        QVERIFY(boxes_.isEmpty());
+
+        constexpr int dotsPerInch = 144;
+        const QImage page = rasterised(pathIn("printed.pdf"), dotsPerInch);
+        const QSizeF a4 = printer.pageLayout().fullRect(QPageLayout::Point).size() * dotsPerInch / 72;
+        QVERIFY(qAbs(page.width() - a4.width()) <= 1 && qAbs(page.height() - a4.height()) <= 1);
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+        const QRectF place = fittedPlace(QSizeF(633, 640), printable);
+        const double dotsPerPixel = place.width() / 633 * dotsPerInch / 72;
+        QCOMPARE(qRound(place.center().x()), qRound(printable.center().x()));
+        QCOMPARE(qRound(place.center().y()), qRound(printable.center().y()));
+
+        // Row 318 of the picture crosses the ticks on the horizontal axis.
+        const int row = qRound((place.top() * dotsPerInch / 72) + 318.5 * dotsPerPixel);
+        const QList<double> ticks = tickCentres(page, row);
+        QVERIFY2(ticks.size() >= 30, qPrintable(QString::number(ticks.size())));
+        for (qsizetype i = 1; i < ticks.size(); ++i)
+            QVERIFY2(qAbs(ticks[i] - ticks[i - 1] - 20 * dotsPerPixel) <= 1.5,
+                     qPrintable(QStringLiteral("%1 to %2").arg(ticks[i - 1]).arg(ticks[i])));
+        // The tick at the centre column of the picture lies where the scale puts it.
+        const double centre = place.left() * dotsPerInch / 72 + 316.5 * dotsPerPixel;
+        QVERIFY(std::any_of(ticks.begin(), ticks.end(), [&](double x) { return qAbs(x - centre) <= 1.5; }));
     }
 
     void copyPutsThePictureOnTheClipboard()

@@ -1,0 +1,140 @@
+#include "app/picture_writers.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <new>
+
+#include "plot/pixel_runs.h"
+
+namespace kurvix {
+
+namespace {
+
+const QString kOutOfMemory = QStringLiteral("Out of memory");
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::variant<QByteArray, QString> encodeRaster(const Picture& picture, QRgb background, const char* format)
+{
+    const QImage image = pictureImage(picture, background);
+    if (image.isNull())
+        return kOutOfMemory;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        return writer.errorString();
+    return bytes;
+}
+
+// Paints on `device` and ends the painter; false when the device would not
+// take a painter.
+bool paintOn(QPaintDevice& device, const Picture& picture, QRgb background)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    paintPictureAsRectangles(painter, picture, background);
+    return painter.end();
+}
+
+std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb background)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    // At the resolution SVG's millimetres assume, a unit shows as a pixel.
+    svg.setResolution(96);
+    svg.setSize(QSize(picture.clientWidth(), picture.clientHeight()));
+    svg.setViewBox(QRect(0, 0, picture.clientWidth(), picture.clientHeight()));
+    svg.setTitle(fromUtf8(kPictureTitle));
+    svg.setDescription(fromUtf8(pictureCreator()));
+    if (!paintOn(svg, picture, background))
+        return QStringLiteral("the SVG document could not be made");
+    return bytes;
+}
+
+std::variant<QByteArray, QString> encodePdf(const Picture& picture, QRgb background)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    // One point a pixel, on a page the size of the client area.
+    pdf.setResolution(72);
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(picture.clientWidth(), picture.clientHeight()),
+                                            QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    pdf.setTitle(fromUtf8(kPictureTitle));
+    pdf.setCreator(fromUtf8(pictureCreator()));
+    if (!paintOn(pdf, picture, background))
+        return QStringLiteral("the PDF document could not be made");
+    return bytes;
+}
+
+}  // namespace
+
+QImage pictureImage(const Picture& picture, QRgb background)
+{
+    QImage image(picture.clientWidth(), picture.clientHeight(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < image.height(); ++y)
+        picture.copyRow(y, opaque(background), reinterpret_cast<Argb*>(image.scanLine(y)));
+    return image;
+}
+
+void paintPictureAsRectangles(QPainter& painter, const Picture& picture, QRgb background)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(background));
+    painter.drawRect(QRect(0, 0, picture.clientWidth(), picture.clientHeight()));
+    // Each run a rectangle of its own: PDF renderers fit a lone rectangle to
+    // the pixel grid, where a path of many would bleed into the pixels beside it.
+    for (const auto& [color, runs] : pixelRunsByColor(picture, opaque(background))) {
+        painter.setBrush(QColor(static_cast<QRgb>(color)));
+        for (const PixelRun& run : runs)
+            painter.drawRect(QRect(run.left, run.top, run.length, 1));
+    }
+}
+
+QRectF fittedPlace(QSizeF pictureSize, const QRectF& area)
+{
+    const QSizeF fitted = pictureSize.scaled(area.size(), Qt::KeepAspectRatio);
+    QRectF place(QPointF(), fitted);
+    place.moveCenter(area.center());
+    return place;
+}
+
+std::variant<QByteArray, QString> encodePicture(const Picture& picture, QRgb background, PictureFormat format)
+{
+    if (picture.clientWidth() == 0 || picture.clientHeight() == 0)
+        return QStringLiteral("the client area is empty");
+    try {
+        switch (format) {
+        case PictureFormat::svg:
+            return encodeSvg(picture, background);
+        case PictureFormat::pdf:
+            return encodePdf(picture, background);
+        case PictureFormat::jpeg:
+            return encodeRaster(picture, background, "jpeg");
+        case PictureFormat::bmp:
+            return encodeRaster(picture, background, "bmp");
+        case PictureFormat::png:
+            break;
+        }
+        return encodeRaster(picture, background, "png");
+    } catch (const std::bad_alloc&) {
+        return kOutOfMemory;
+    }
+}
+
+}  // namespace kurvix

@@ -1,0 +1,50 @@
+#pragma once
+
+// The file formats the picture is saved in, chosen by the file's extension:
+// one list for the window and kurvix-trace, each of which writes a part of it.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kurvix {
+
+enum class PictureFormat { png, svg, pdf, jpeg, bmp };
+
+struct PictureFormatInfo {
+    PictureFormat format;
+    // The file dialog's name for it.
+    std::string_view description;
+    // Lower case, without the dot; the first is the one added to a name.
+    std::array<std::string_view, 2> extensions;
+};
+
+inline constexpr std::array kPictureFormats{
+    PictureFormatInfo{PictureFormat::png, "PNG 图片", {"png", ""}},
+    PictureFormatInfo{PictureFormat::svg, "SVG 矢量图", {"svg", ""}},
+    PictureFormatInfo{PictureFormat::pdf, "PDF 文档", {"pdf", ""}},
+    PictureFormatInfo{PictureFormat::jpeg, "JPEG 图片", {"jpg", "jpeg"}},
+    PictureFormatInfo{PictureFormat::bmp, "BMP 图片", {"bmp", ""}},
+};
+
+// What each program writes, in the order its file dialog offers them. The
+// runner has no raster writer but libpng's.
+inline constexpr std::array kWindowFormats{PictureFormat::png, PictureFormat::svg, PictureFormat::pdf,
+                                           PictureFormat::jpeg, PictureFormat::bmp};
+inline constexpr std::array kTraceFormats{PictureFormat::png, PictureFormat::svg, PictureFormat::pdf};
+
+const PictureFormatInfo& formatInfo(PictureFormat format);
+
+// The format the name of `path` asks for among `writable`: its extension in
+// any case, PNG for a name without one. Otherwise the reason the file is not
+// written, naming the extensions that are.
+std::variant<PictureFormat, std::string> formatForPath(std::string_view path,
+                                                       std::span<const PictureFormat> writable);
+
+// What the files record as their title and maker.
+inline constexpr std::string_view kPictureTitle = "Kurvix 作图";
+std::string_view pictureCreator();
+
+}  // namespace kurvix
