@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libqt6svg6 libxcb1-dev libpng-dev
+  qt6-base-dev libgl-dev libqt6svg6 libxcb1-dev libpng-dev libutfcpp-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file of a layer includes a layer above it. The layers, lowest
 # first: files (beside plot, using nothing), plot, input, demo, app's form core (with the command line, which both
-# programs read before anything else), and on top the Qt window (the rest of
-# app/) and tools/. Nothing below the window includes Qt, and an include
+# programs read before anything else), drawing (the record, undo and the
+# drawing file), and on top the Qt window (the rest of app/) and tools/. Nothing below the window includes Qt, and an include
 # that climbs out of its folder with ".." counts as a wrong one.
 #
 #   tests/include_layering.sh [SOURCE_TREE]
@@ -16,10 +16,11 @@ declare -A allowed=(
   [input]="plot/ input/"
   [demo]="plot/ input/ demo/"
   [form]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h"
-  [window]="files/ plot/ input/ demo/ app/"
-  [tools]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h tools/"
+  [drawing]="files/ plot/ input/ demo/ app/form_core.h drawing/"
+  [window]="files/ plot/ input/ demo/ app/ drawing/"
+  [tools]="files/ plot/ input/ demo/ app/form_core.h app/command_line.h drawing/ tools/"
 )
-project_folders=" files plot input demo app tools tests bench fuzz "
+project_folders=" files plot input demo app drawing tools tests bench fuzz "
 
 layer_of() {
   case $1 in
@@ -63,5 +64,5 @@ while IFS= read -r file; do
     wrong=1
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" |
            sed -nE 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">].*/\1:\2:\3/p')
-done < <(find files plot input demo app tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find files plot input demo app drawing tools -name '*.h' -o -name '*.cpp' | sort)
 exit $wrong
