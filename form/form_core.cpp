@@ -90,8 +90,21 @@ void FormCore::invokeClick(std::string_view name)
     const std::optional<FormHandler> handler = handlerNamed(name);
     if (!handler)
         throw std::invalid_argument("no menu item or button named " + std::string(name));
-    if (*handler)
-        (this->**handler)();
+    if (!*handler)
+        return;
+    struct Notice {
+        CommandListener* listener;
+        std::string_view name;
+        ~Notice()
+        {
+            if (listener)
+                listener->commandEnded(name);
+        }
+    };
+    if (listener_)
+        listener_->commandStarting(name);
+    const Notice ended{listener_, name};
+    (this->**handler)();
 }
 
 void FormCore::click(std::string_view name)

@@ -42,6 +42,16 @@ public:
     virtual void closeWindow() = 0;
 };
 
+// Told of every command a click runs, the user's and those a command or the
+// demonstration invokes itself, so that the drawing's record can follow them.
+class CommandListener {
+public:
+    virtual ~CommandListener() = default;
+    virtual void commandStarting(std::string_view name) = 0;
+    // Also when the command ends with an error.
+    virtual void commandEnded(std::string_view name) = 0;
+};
+
 // The guided tour and the unit-length setting reach the window's boxes, fields,
 // pause and clicks through the TourStage it implements, which keeps demo/ and
 // input/ free of the window.
@@ -60,6 +70,10 @@ public:
     // The click as the program invokes it itself: errors pass to the caller.
     void invokeClick(std::string_view name) override;
     static bool isClickable(std::string_view name);
+
+    void setCommandListener(CommandListener* listener) { listener_ = listener; }
+    // Undo and opening a drawing put back the unit length of an earlier moment.
+    void setUnitLength(std::int32_t unitLength) { unitLength_ = unitLength; }
 
     void FormShow();
     void Button1Click();
@@ -92,6 +106,7 @@ private:
     FormHost& host_;
     Panel panel_;
     std::int32_t unitLength_ = 0;  // set by FormShow
+    CommandListener* listener_ = nullptr;
 };
 
 using FormHandler = void (FormCore::*)();

@@ -68,6 +68,28 @@ TileAllocator& Picture::defaultAllocator()
 
 Picture::Picture(TileAllocator& allocator) : allocator_(allocator) {}
 
+void PictureContent::forEachTile(const std::function<void(const Argb*)>& visit) const
+{
+    for (const auto& [key, tile] : tiles_)
+        visit(tile.get());
+}
+
+// The tile written last is forgotten: it is shared from now on, and the next
+// write to it makes a copy.
+PictureContent Picture::content()
+{
+    lastKey_ = UINT64_MAX;
+    PictureContent kept;
+    kept.tiles_ = tiles_;
+    return kept;
+}
+
+void Picture::restore(const PictureContent& content)
+{
+    lastKey_ = UINT64_MAX;
+    tiles_ = content.tiles_;
+}
+
 void Picture::addCover(PixelRect area, std::function<bool()> shown)
 {
     covers_.push_back({area, std::move(shown)});
@@ -206,12 +228,17 @@ Argb* Picture::tileForWriting(std::int32_t column, std::int32_t row)
     if (key == lastKey_)
         return lastTile_;
     auto found = tiles_.find(key);
-    if (found == tiles_.end()) {
-        try {
+    try {
+        if (found == tiles_.end()) {
             found = tiles_.emplace(key, allocator_.allocate(kTilePixels)).first;
-        } catch (const std::bad_alloc&) {
-            throw CommandError("Out of memory");
+        } else if (found->second.use_count() > 1) {
+            // Kept by an earlier content as well: that one keeps the old pixels.
+            std::shared_ptr<Argb[]> copy = allocator_.allocate(kTilePixels);
+            std::copy_n(found->second.get(), kTilePixels, copy.get());
+            found->second = std::move(copy);
         }
+    } catch (const std::bad_alloc&) {
+        throw CommandError("Out of memory");
     }
     lastKey_ = key;
     lastTile_ = found->second.get();

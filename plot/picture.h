@@ -29,6 +29,24 @@ public:
     virtual std::unique_ptr<Argb[]> allocate(std::size_t count);
 };
 
+// What a picture holds at one moment, for undo. Its tiles stay shared with the
+// picture until the picture draws on one of them again, so a content kept
+// costs only the tiles changed since.
+class PictureContent {
+public:
+    std::size_t tileCount() const { return tiles_.size(); }
+
+    // What is drawn now, and back to it; the client size and covers stay.
+    PictureContent content();
+    void restore(const PictureContent& content);
+    // Calls `visit` with each tile's pixels.
+    void forEachTile(const std::function<void(const Argb*)>& visit) const;
+
+private:
+    friend class Picture;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
+};
+
 // What has been drawn on the client area, kept across repaints and resizes.
 // Only the tiles written to exist, so the memory follows the area drawn on,
 // not the largest size the client area ever had; a pixel drawn before the
@@ -71,6 +89,10 @@ public:
     void forEachTileIn(PixelRect area, const TileVisitor& visit) const;
     std::size_t tileCount() const { return tiles_.size(); }
 
+    // What is drawn now, and back to it; the client size and covers stay.
+    PictureContent content();
+    void restore(const PictureContent& content);
+
     std::int32_t clientWidth() const override { return client_.width; }
     std::int32_t clientHeight() const override { return client_.height; }
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
@@ -94,7 +116,7 @@ private:
     PixelSize client_;
     Argb buttonFace_ = opaque(kDefaultButtonFaceRgb);
     std::vector<Cover> covers_;
-    std::unordered_map<std::uint64_t, std::unique_ptr<Argb[]>> tiles_;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
     std::uint64_t lastKey_ = UINT64_MAX;  // the tile written last, looked up again most often
     Argb* lastTile_ = nullptr;
 };

@@ -23,6 +23,7 @@ struct PixelRect {
 struct PixelSize {
     std::int32_t width = 0;
     std::int32_t height = 0;
+    bool operator==(const PixelSize&) const = default;
 };
 
 }  // namespace kurvix

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 # Building the two programs, and what the window loads at run time.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libqt6svg6 qt6-svg-dev libxcb1-dev libpng-dev libcairo2-dev
+  qt6-base-dev libgl-dev libqt6svg6 qt6-svg-dev libxcb1-dev libpng-dev libcairo2-dev libutfcpp-dev
   librsvg2-bin
   fonts-wqy-microhei
   qt6-translations-l10n

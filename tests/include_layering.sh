@@ -3,9 +3,10 @@
 # Fails when a file of a layer includes a layer above it. The layers, lowest
 # first: files (beside plot, using nothing), plot, input, demo, form (the form
 # core and the command line, which both programs read before anything else),
-# and on top, side by side, the Qt window (app/) and tools/. Nothing below the
-# window includes Qt, and an include that climbs out of its folder with ".."
-# counts as a wrong one.
+# drawing (the record of the work, undo and the drawing file), and on top,
+# side by side, the Qt window (app/) and tools/. Nothing below the window
+# includes Qt, and an include that climbs out of its folder with ".." counts
+# as a wrong one.
 #
 #   tests/include_layering.sh [SOURCE_TREE]
 set -euo pipefail
@@ -18,10 +19,11 @@ declare -A allowed=(
   [input]="plot/ input/"
   [demo]="plot/ input/ demo/"
   [form]="files/ plot/ input/ demo/ form/"
-  [app]="files/ plot/ input/ demo/ form/ app/"
-  [tools]="files/ plot/ input/ demo/ form/ tools/"
+  [drawing]="files/ plot/ input/ demo/ form/ drawing/"
+  [app]="files/ plot/ input/ demo/ form/ drawing/ app/"
+  [tools]="files/ plot/ input/ demo/ form/ drawing/ tools/"
 )
-project_folders=" files plot input demo form app tools tests bench fuzz "
+project_folders=" files plot input demo form drawing app tools tests bench fuzz "
 
 layer_of() { echo "${1%%/*}"; }
 
@@ -59,5 +61,5 @@ while IFS= read -r file; do
     wrong=1
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" |
            sed -nE 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">].*/\1:\2:\3/p')
-done < <(find files plot input demo form app tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find files plot input demo form drawing app tools -name '*.h' -o -name '*.cpp' | sort)
 exit $wrong

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "form/form_core.h"
+#include "drawing/drawing.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"
 #include "tools/event_writer.h"
@@ -52,11 +53,12 @@ private:
     Picture picture_;
 };
 
-class TraceHost : public FormHost {
+class TraceHost : public DrawingHost {
 public:
     explicit TraceHost(EventWriter& events) : events_(events), surface_(events) {}
 
     TraceSurface& surface() override { return surface_; }
+    Picture& picture() override { return surface_.picture(); }
     void showMessage(std::string_view text) override { events_.escapedText("message ", text); }
     void showError(std::string_view text) override { events_.escapedText("error ", text); }
     void pause(int milliseconds) override { events_.numbered("pause ", milliseconds); }
@@ -93,7 +95,7 @@ std::int32_t parseSize(std::string_view text)
 
 class Session {
 public:
-    explicit Session(EventWriter& events) : events_(events), host_(events), form_(host_)
+    explicit Session(EventWriter& events) : events_(events), host_(events), drawing_(host_), form_(drawing_.core())
     {
         form_.FormShow();
         coverWithControls(host_.surface().picture(), form_.panel());
@@ -116,6 +118,12 @@ public:
             save(std::string(rest));
         else if (action == "state" && rest.empty() && blank == std::string_view::npos)
             printState();
+        else if (line == "undo")
+            undo();
+        else if (line == "redo")
+            redo();
+        else if (line == "record")
+            printRecord();
         else
             throw BadLine{"unknown action '" + std::string(action) + "'"};
     }
@@ -165,9 +173,31 @@ private:
         }
     }
 
+    // Undo and redo print nothing: `state`, `save` and `record` show them.
+    void undo()
+    {
+        if (!drawing_.canUndo())
+            throw BadLine{"nothing to undo"};
+        drawing_.undo();
+    }
+
+    void redo()
+    {
+        if (!drawing_.canRedo())
+            throw BadLine{"nothing to redo"};
+        drawing_.redo();
+    }
+
+    void printRecord()
+    {
+        for (const DrawingAction& action : drawing_.actions())
+            events_.line("record " + action.line());
+    }
+
     EventWriter& events_;
     TraceHost host_;
-    FormCore form_;
+    Drawing drawing_;
+    FormCore& form_;
 };
 
 bool isIgnored(std::string_view line)

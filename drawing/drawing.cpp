@@ -1,0 +1,356 @@
+#include "drawing/drawing.h"
+
+#include <algorithm>
+#include <new>
+#include <unordered_set>
+
+#include "input/control_layout.h"
+
+namespace kurvix {
+
+namespace {
+
+std::size_t fieldIndex(ControlId field)
+{
+    return static_cast<std::size_t>(std::ranges::find(kCoefficientFields, field) - kCoefficientFields.begin());
+}
+
+}  // namespace
+
+Surface& Drawing::Stage::surface()
+{
+    if (replaying)
+        return window_.picture();
+    return window_.surface();
+}
+
+void Drawing::Stage::wait(const std::function<void()>& call)
+{
+    const Clock::time_point start = Clock::now();
+    struct Noted {
+        Clock::duration& waited;
+        Clock::time_point start;
+        ~Noted() { waited += Clock::now() - start; }
+    } noted{waited, start};
+    call();
+}
+
+void Drawing::Stage::showMessage(std::string_view text)
+{
+    if (!replaying)
+        wait([&] { window_.showMessage(text); });
+}
+
+void Drawing::Stage::showError(std::string_view text)
+{
+    if (!replaying)
+        wait([&] { window_.showError(text); });
+}
+
+void Drawing::Stage::pause(int milliseconds)
+{
+    if (!replaying)
+        wait([&] { window_.pause(milliseconds); });
+}
+
+void Drawing::Stage::closeWindow()
+{
+    if (!replaying)
+        window_.closeWindow();
+}
+
+// While it lasts the core runs on the picture, silently and unrecorded, at
+// the client size the record has; the picture gets its own size back after.
+class Drawing::Replaying {
+public:
+    explicit Replaying(Drawing& drawing)
+        : stage_(drawing.stage_),
+          picture_(drawing.stage_.window().picture()),
+          size_{picture_.clientWidth(), picture_.clientHeight()}
+    {
+        stage_.replaying = true;
+    }
+    ~Replaying()
+    {
+        picture_.setClientSize(size_);
+        stage_.replaying = false;
+    }
+    Replaying(const Replaying&) = delete;
+    Replaying& operator=(const Replaying&) = delete;
+
+private:
+    Stage& stage_;
+    Picture& picture_;
+    PixelSize size_;
+};
+
+Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing)
+    : stage_(window), core_(stage_), firstSpacing_(checkpointSpacing), spacing_(checkpointSpacing)
+{
+    core_.setCommandListener(this);
+    startRecording();
+}
+
+// The moment a fresh core is shown, with nothing drawn: where the record
+// starts.
+void Drawing::startRecording()
+{
+    FormCore fresh(stage_);
+    fresh.FormShow();
+    Checkpoint start{0, PictureContent(), {}, fresh.unitLength(), Inputs{kStartingClientSize, {}}};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        start.controls[i] = {fresh.panel().text(id), fresh.panel().visible(id)};
+    }
+    steps_.clear();
+    position_ = 0;
+    recorded_ = start.recorded;
+    checkpoints_ = {std::move(start)};
+    spacing_ = firstSpacing_;
+    sinceCheckpoint_ = {};
+}
+
+// A text as a replay must read it: the user's decimal separator becomes the
+// point, which every host reads the same way.
+std::string Drawing::recordedText(std::string_view text) const
+{
+    std::string recorded(text);
+    const char separator = stage_.decimalSeparator();
+    if (separator != '.')
+        std::ranges::replace(recorded, separator, '.');
+    return recorded;
+}
+
+Drawing::Inputs Drawing::inputsNow() const
+{
+    Surface& surface = stage_.window().surface();
+    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}};
+    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
+        now.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+    return now;
+}
+
+void Drawing::commandStarting(std::string_view name)
+{
+    if (stage_.replaying || !isDrawingCommand(name) || runningCommands_++ > 0)
+        return;
+    const Inputs now = inputsNow();
+    Step step{{}, std::string(name), {}};
+    if (now.size != recorded_.size)
+        step.inputs.push_back(DrawingAction::resize(now.size));
+    for (std::size_t i = 0; i < now.fields.size(); ++i)
+        if (now.fields[i] != recorded_.fields[i])
+            step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+    recorded_ = now;
+    // A new command ends what could be redone.
+    steps_.resize(position_);
+    std::erase_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position > position_; });
+    steps_.push_back(std::move(step));
+    position_ = steps_.size();
+    started_ = Clock::now();
+    waitedBefore_ = stage_.waited;
+}
+
+void Drawing::commandEnded(std::string_view name)
+{
+    if (stage_.replaying || !isDrawingCommand(name) || --runningCommands_ > 0)
+        return;
+    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
+        recorded_.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+    addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
+    historyChanged();
+}
+
+std::vector<DrawingAction> Drawing::actions() const
+{
+    std::vector<DrawingAction> actions;
+    for (std::size_t i = 0; i < position_; ++i) {
+        actions.insert(actions.end(), steps_[i].inputs.begin(), steps_[i].inputs.end());
+        actions.push_back(DrawingAction::click(steps_[i].name));
+    }
+    const Inputs now = inputsNow();
+    if (now.size != recorded_.size)
+        actions.push_back(DrawingAction::resize(now.size));
+    for (std::size_t i = 0; i < now.fields.size(); ++i)
+        if (now.fields[i] != recorded_.fields[i])
+            actions.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+    return actions;
+}
+
+Drawing::Checkpoint Drawing::momentNow()
+{
+    Checkpoint moment{position_, stage_.window().picture().content(), {}, core_.unitLength(), recorded_};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        moment.controls[i] = {core_.panel().text(id), core_.panel().visible(id)};
+    }
+    return moment;
+}
+
+// Only what differs is set, so the window mirrors no more than it must.
+void Drawing::restore(const Checkpoint& checkpoint)
+{
+    stage_.window().picture().restore(checkpoint.picture);
+    Panel& panel = core_.panel();
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        if (panel.text(id) != checkpoint.controls[i].text)
+            panel.setText(id, checkpoint.controls[i].text);
+        if (panel.visible(id) != checkpoint.controls[i].visible)
+            panel.setVisible(id, checkpoint.controls[i].visible);
+    }
+    core_.setUnitLength(checkpoint.unitLength);
+    recorded_ = checkpoint.recorded;
+}
+
+// The fields first get the texts the record has, whatever the user typed
+// since, then the step's own.
+void Drawing::replay(const Step& step)
+{
+    Panel& panel = core_.panel();
+    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
+        if (panel.text(kCoefficientFields[i]) != recorded_.fields[i])
+            panel.setText(kCoefficientFields[i], recorded_.fields[i]);
+    for (const DrawingAction& input : step.inputs) {
+        if (input.kind == DrawingAction::Kind::Size) {
+            recorded_.size = input.size;
+        } else {
+            recorded_.fields[fieldIndex(input.field)] = input.text;
+            panel.setText(input.field, input.text);
+        }
+    }
+    stage_.window().picture().setClientSize(recorded_.size);
+    core_.click(step.name);
+    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
+        recorded_.fields[i] = recordedText(panel.text(kCoefficientFields[i]));
+}
+
+void Drawing::goTo(std::size_t position)
+{
+    const auto nearest = std::find_if(checkpoints_.rbegin(), checkpoints_.rend(),
+                                      [position](const Checkpoint& kept) { return kept.position <= position; });
+    const Replaying replaying(*this);
+    restore(*nearest);
+    sinceCheckpoint_ = {};
+    for (std::size_t i = nearest->position; i < position; ++i) {
+        replay(steps_[i]);
+        sinceCheckpoint_ += steps_[i].work;
+    }
+    position_ = position;
+}
+
+void Drawing::undo()
+{
+    if (!canUndo())
+        return;
+    goTo(position_ - 1);
+    for (const DrawingAction& input : steps_[position_].inputs)
+        if (input.kind == DrawingAction::Kind::Set)
+            core_.panel().setText(input.field, input.text);
+    historyChanged();
+}
+
+void Drawing::redo()
+{
+    if (!canRedo())
+        return;
+    replayForward();
+    historyChanged();
+}
+
+// Replays the next step, timing it as a command the user runs.
+void Drawing::replayForward()
+{
+    const Clock::time_point start = Clock::now();
+    {
+        const Replaying replaying(*this);
+        replay(steps_[position_]);
+    }
+    ++position_;
+    addWork(Clock::now() - start);
+}
+
+PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
+{
+    startRecording();
+    restore(checkpoints_.front());
+    Step step;
+    PixelSize ending = recorded_.size;
+    for (const DrawingAction& action : actions) {
+        if (action.kind == DrawingAction::Kind::Size)
+            ending = action.size;
+        if (action.kind != DrawingAction::Kind::Click) {
+            step.inputs.push_back(action);
+            continue;
+        }
+        step.name = action.text;
+        steps_.push_back(std::move(step));
+        step = Step();
+        replayForward();
+    }
+    // What follows the last click: the fields' texts the drawing ends with.
+    for (const DrawingAction& input : step.inputs)
+        if (input.kind == DrawingAction::Kind::Set)
+            core_.panel().setText(input.field, input.text);
+    historyChanged();
+    return ending;
+}
+
+void Drawing::addWork(Clock::duration work)
+{
+    steps_[position_ - 1].work = work;
+    sinceCheckpoint_ += work;
+    try {
+        keepCheckpointIfDue();
+    } catch (const std::bad_alloc&) {
+        // Without the checkpoint undo replays further back: slower, not wrong.
+    }
+}
+
+void Drawing::keepCheckpointIfDue()
+{
+    if (sinceCheckpoint_ < spacing_ || position_ == 0)
+        return;
+    // After an undo, checkpoints further on are kept for redo.
+    const auto later = std::ranges::find_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position >= position_; });
+    if (later != checkpoints_.end() && later->position == position_)
+        return;
+    checkpoints_.insert(later, momentNow());
+    sinceCheckpoint_ = {};
+    const std::size_t budget =
+        std::max(stage_.window().picture().tileCount() / 4, kSmallestCheckpointBudgetTiles);
+    while (checkpoints_.size() > 1 && checkpointTiles() > budget)
+        thinCheckpoints();
+}
+
+// Keeps the start and every other checkpoint after it.
+void Drawing::thinCheckpoints()
+{
+    std::vector<Checkpoint> kept;
+    for (std::size_t i = 0; i < checkpoints_.size(); i += 2)
+        kept.push_back(std::move(checkpoints_[i]));
+    checkpoints_ = std::move(kept);
+    spacing_ *= 2;
+}
+
+std::size_t Drawing::checkpointTiles() const
+{
+    std::unordered_set<const Argb*> shown;
+    stage_.window().picture().content().forEachTile(
+        [&shown](const Argb* tile) { shown.insert(tile); });
+    std::unordered_set<const Argb*> keptAlone;
+    for (const Checkpoint& checkpoint : checkpoints_)
+        checkpoint.picture.forEachTile([&](const Argb* tile) {
+            if (!shown.contains(tile))
+                keptAlone.insert(tile);
+        });
+    return keptAlone.size();
+}
+
+void Drawing::historyChanged() const
+{
+    if (historyListener_)
+        historyListener_();
+}
+
+}  // namespace kurvix

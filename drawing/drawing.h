@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/form_core.h"
+#include "drawing/drawing_action.h"
+#include "plot/picture.h"
+
+namespace kurvix {
+
+// A window host whose surface keeps a picture: undo and opening a drawing
+// rewrite it.
+class DrawingHost : public FormHost {
+public:
+    virtual Picture& picture() = 0;
+};
+
+// The window's core together with the record of its work: each command that
+// changed the drawing or the state (isDrawingCommand), the demonstration's
+// one by one, with the client size in force and the fields' texts it read.
+// Replaying the record on a fresh core gives the same pixels, panel and unit
+// length; that is how undo, redo and opening a drawing work. A replay draws
+// straight into the picture and shows no box and makes no pause.
+//
+// Undo replays from the nearest checkpoint, a moment kept after every
+// kCheckpointSpacing of the commands' own work. A checkpoint shares the
+// picture's tiles until they are drawn on again; when the tiles only the
+// checkpoints hold come to more than a quarter of the picture, every other
+// checkpoint goes and the spacing doubles.
+class Drawing final : private CommandListener {
+public:
+    static constexpr std::chrono::milliseconds kCheckpointSpacing{10};
+    static constexpr std::size_t kSmallestCheckpointBudgetTiles = 64;
+
+    // A spacing of zero keeps a checkpoint after every command.
+    explicit Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
+    ~Drawing() override = default;
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    FormCore& core() { return core_; }
+    const FormCore& core() const { return core_; }
+
+    // The record up to the current moment, one action a line as kurvix-trace
+    // reads them, ending with the client size and the fields' texts that
+    // differ from what the last command read.
+    std::vector<DrawingAction> actions() const;
+
+    bool canUndo() const { return position_ > 0 && runningCommands_ == 0; }
+    bool canRedo() const { return position_ < steps_.size() && runningCommands_ == 0; }
+    // Back to the moment before the last command: its picture, unit length
+    // and panel, the fields holding the texts the command read.
+    void undo();
+    // Runs the command taken back again, with what it read then.
+    void redo();
+
+    // Replaces the drawing with `actions`, which hold drawing commands only,
+    // replayed from a blank client area and the starting state; undo then
+    // reaches back to that start. Returns the client size they end with.
+    PixelSize replaceWith(const std::vector<DrawingAction>& actions);
+
+    // Called whenever what undo or redo would do has changed.
+    void setHistoryListener(std::function<void()> listener) { historyListener_ = std::move(listener); }
+
+    // The tiles kept by the checkpoints alone, and how many checkpoints there are.
+    std::size_t checkpointTiles() const;
+    std::size_t checkpointCount() const { return checkpoints_.size(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // What the record says a replay has besides picture, panel and unit
+    // length: the client size in force and the fields' texts.
+    struct Inputs {
+        PixelSize size;
+        std::array<std::string, kCoefficientFields.size()> fields;
+    };
+    struct Step {
+        std::vector<DrawingAction> inputs;  // size and set actions before the click
+        std::string name;                   // the menu item or button clicked
+        Clock::duration work{};             // the command's own time, boxes and pauses left out
+    };
+    struct Checkpoint {
+        std::size_t position;
+        PictureContent picture;
+        std::array<ControlState, kControlCount> controls;
+        std::int32_t unitLength;
+        Inputs recorded;
+    };
+
+    // The host the core runs on: the window's, or while replaying one that
+    // draws into the picture and shows nothing. Notes how long the window's
+    // boxes and pauses kept a command waiting.
+    class Stage final : public FormHost {
+    public:
+        explicit Stage(DrawingHost& window) : window_(window) {}
+        Surface& surface() override;
+        void showMessage(std::string_view text) override;
+        void showError(std::string_view text) override;
+        void pause(int milliseconds) override;
+        void closeWindow() override;
+        char decimalSeparator() const override { return window_.decimalSeparator(); }
+
+        DrawingHost& window() const { return window_; }
+        bool replaying = false;
+        Clock::duration waited{};
+
+    private:
+        void wait(const std::function<void()>& call);
+        DrawingHost& window_;
+    };
+
+    class Replaying;
+
+    void commandStarting(std::string_view name) override;
+    void commandEnded(std::string_view name) override;
+
+    Inputs inputsNow() const;
+    std::string recordedText(std::string_view text) const;
+    void startRecording();
+    Checkpoint momentNow();
+    void restore(const Checkpoint& checkpoint);
+    void goTo(std::size_t position);
+    void replay(const Step& step);
+    void replayForward();
+    void addWork(Clock::duration work);
+    void keepCheckpointIfDue();
+    void thinCheckpoints();
+    void historyChanged() const;
+
+    Stage stage_;
+    FormCore core_;
+    std::vector<Step> steps_;
+    std::size_t position_ = 0;  // the steps in force; those after it can be redone
+    Inputs recorded_;           // as a replay up to position_ has them
+    std::vector<Checkpoint> checkpoints_;  // by position, the first at 0
+    Clock::duration firstSpacing_;
+    Clock::duration spacing_;
+    Clock::duration sinceCheckpoint_{};
+    int runningCommands_ = 0;  // recorded commands under way, nested ones included
+    Clock::time_point started_;
+    Clock::duration waitedBefore_{};
+    std::function<void()> historyListener_;
+};
+
+}  // namespace kurvix

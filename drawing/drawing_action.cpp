@@ -1,0 +1,33 @@
+#include "drawing/drawing_action.h"
+
+#include <algorithm>
+#include <array>
+
+#include "input/function_kind.h"
+
+namespace kurvix {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kCanvasAndPanelCommands = {"N3", "N5", "N19", "Button1", "Button2",
+                                                                     "Button3"};
+
+}  // namespace
+
+std::string DrawingAction::line() const
+{
+    switch (kind) {
+    case Kind::Size: return "size " + std::to_string(size.width) + " " + std::to_string(size.height);
+    case Kind::Set: return "set " + std::string(controlName(field)) + " " + text;
+    case Kind::Click: return "click " + text;
+    }
+    return {};
+}
+
+bool isDrawingCommand(std::string_view name)
+{
+    return std::ranges::find(kCanvasAndPanelCommands, name) != kCanvasAndPanelCommands.end() ||
+           std::ranges::any_of(kFunctionKinds, [name](const FunctionKindInfo& kind) { return kind.menuItem == name; });
+}
+
+}  // namespace kurvix

@@ -1,0 +1,59 @@
+#pragma once
+
+// The drawing file (.kurvix): UTF-8 text, a header line naming the format and
+// its version, then the drawing's actions one a line exactly as kurvix-trace
+// reads them, so that `kurvix-trace < lesson.kurvix` replays it. The header
+// is a comment to kurvix-trace.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "drawing/drawing_action.h"
+
+namespace kurvix {
+
+inline constexpr std::string_view kDrawingHeaderStart = "# Kurvix drawing, version ";
+inline constexpr int kDrawingVersion = 1;
+
+// A drawing file is at most 1 MiB. The whole demonstration records some
+// 1.5 KB and a curve with its coefficients under 100 bytes, so a long
+// session stays far below; a larger file is not a drawing, and replaying it
+// could keep the window busy for minutes.
+inline constexpr std::size_t kLargestDrawingFile = std::size_t{1} << 20;
+
+// The largest client area a drawing file may set, on each side: what an X
+// window can have.
+inline constexpr std::int32_t kLargestClientSide = 65535;
+
+// Why a file is not a drawing. `line` counts from 1; 0 when the reason
+// concerns no line (a file that cannot be read).
+struct DrawingRefusal {
+    long line = 0;
+    std::string reason;
+    bool operator==(const DrawingRefusal&) const = default;
+};
+
+// The file's text for the actions, or the refusal when they would make a file
+// no one can open again (a text with a line break, a file beyond the limit).
+std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions);
+
+// The actions of a drawing file's text. A drawing holds only actions that
+// draw: sizes, field texts and clicks of the drawing commands
+// (isDrawingCommand). Anything else is refused, at its line: whatever would
+// save a file, end the program or play the demonstration, an unknown or
+// malformed line, another version, text that is not UTF-8, a file too large.
+std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string_view text);
+
+// The same from a file, of which no more than the limit and one byte is read.
+std::variant<std::vector<DrawingAction>, DrawingRefusal> loadDrawing(const std::filesystem::path& path);
+
+// Writes the drawing whole or not at all; returns the reason it failed.
+std::optional<std::string> saveDrawing(const std::filesystem::path& path, const std::vector<DrawingAction>& actions);
+
+}  // namespace kurvix

@@ -1,0 +1,278 @@
+// The drawing's record, undo and redo. In the core: undo at every depth gives
+// the moment before each command and redo the moment after, with a checkpoint
+// after every command and with none. Through kurvix-trace: the record it
+// prints replays to the same pixels and state, and its undo and redo actions.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing.h"
+#include "input/control_layout.h"
+#include "picture_host.h"
+#include "trace_harness.h"
+
+namespace kurvix::testing {
+namespace {
+
+// Everything undo must put back: the pixels of the client area (and a margin
+// a resize may uncover), the panel and the unit length.
+struct Moment {
+    std::vector<Argb> pixels;
+    std::vector<std::string> controls;
+    std::int32_t unitLength;
+    bool operator==(const Moment&) const = default;
+};
+
+constexpr std::int32_t kLookedAt = 900;
+
+Moment momentOf(Drawing& drawing, PictureHost& host)
+{
+    Moment moment{{}, {}, drawing.core().unitLength()};
+    moment.pixels.reserve(std::size_t{kLookedAt} * kLookedAt);
+    for (std::int32_t y = 0; y < kLookedAt; ++y)
+        for (std::int32_t x = 0; x < kLookedAt; ++x)
+            moment.pixels.push_back(host.picture().pixel(x, y));
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const Panel& panel = drawing.core().panel();
+        moment.controls.push_back(std::string(controlName(id)) + (panel.visible(id) ? " shown " : " hidden ") +
+                                  panel.text(id));
+    }
+    return moment;
+}
+
+// A user's step: the fields typed or the window resized, then one click.
+struct UserStep {
+    const char* what;
+    std::function<void(Drawing&, PictureHost&)> prepare;
+    const char* click;
+};
+
+std::function<void(Drawing&, PictureHost&)> typed(std::vector<std::pair<ControlId, const char*>> texts)
+{
+    return [texts](Drawing& drawing, PictureHost&) {
+        for (const auto& [field, text] : texts)
+            drawing.core().panel().setText(field, text);
+    };
+}
+
+std::function<void(Drawing&, PictureHost&)> resized(std::int32_t width, std::int32_t height)
+{
+    return [width, height](Drawing&, PictureHost& host) { host.picture().setClientSize({width, height}); };
+}
+
+const auto kNothing = [](Drawing&, PictureHost&) {};
+
+using enum ControlId;
+
+// Every kind of command that changes the drawing or the state.
+const std::vector<UserStep> kSteps = {
+    {"axes", kNothing, "N3"},
+    {"parabola selected", kNothing, "N7"},
+    {"parabola", typed({{Edit1, "0.3"}, {Edit2, "-3"}, {Edit3, "2"}}), "Button1"},
+    {"a field that is no number", typed({{Edit1, "abc"}}), "Button1"},
+    {"sine", typed({{Edit1, "3"}, {Edit2, "1"}, {Edit3, "0"}, {Edit4, "1"}}), "sin1"},
+    {"sine plotted", kNothing, "Button1"},
+    {"blank canvas", kNothing, "N5"},
+    {"line on a smaller client area", resized(500, 400), "N4"},
+    {"line plotted", typed({{Edit1, "1"}, {Edit2, "2"}}), "Button1"},
+    {"panel hidden", resized(633, 640), "Button2"},
+    {"line across the panel's place", typed({{Edit1, "-1"}, {Edit2, "-9"}}), "Button1"},
+    {"panel shown", kNothing, "Button3"},
+    {"unit-length setting", kNothing, "N19"},
+    {"unit length 7 applied", typed({{Edit1, "7"}}), "Button1"},
+    {"cubic at the new unit", typed({{Edit1, "0.4"}, {Edit2, "-0.1"}, {Edit3, "-0.2"}, {Edit4, "-1.5"}}), "N13"},
+    {"cubic plotted", kNothing, "Button1"},
+};
+
+class UndoRedo : public ::testing::TestWithParam<std::chrono::milliseconds> {};
+
+TEST_P(UndoRedo, GivesTheMomentBeforeAndAfterEveryCommand)
+{
+    PictureHost host;
+    Drawing drawing(host, GetParam());
+    coverWithControls(host.picture(), drawing.core().panel());
+    drawing.core().FormShow();
+
+    std::vector<Moment> before;
+    std::vector<Moment> after;
+    for (const UserStep& step : kSteps) {
+        step.prepare(drawing, host);
+        before.push_back(momentOf(drawing, host));
+        drawing.core().click(step.click);
+        after.push_back(momentOf(drawing, host));
+    }
+    const std::size_t boxesShown = host.boxes.size();
+
+    for (std::size_t i = kSteps.size(); i-- > 0;) {
+        SCOPED_TRACE(std::string("undo ") + kSteps[i].what);
+        ASSERT_TRUE(drawing.canUndo());
+        drawing.undo();
+        EXPECT_TRUE(momentOf(drawing, host) == before[i]);
+    }
+    EXPECT_FALSE(drawing.canUndo());
+    for (std::size_t i = 0; i < kSteps.size(); ++i) {
+        SCOPED_TRACE(std::string("redo ") + kSteps[i].what);
+        ASSERT_TRUE(drawing.canRedo());
+        drawing.redo();
+        EXPECT_TRUE(momentOf(drawing, host) == after[i]);
+    }
+    EXPECT_FALSE(drawing.canRedo());
+    // The error and the setting's message were shown when the commands ran, not again.
+    EXPECT_EQ(host.boxes.size(), boxesShown);
+    EXPECT_EQ(boxesShown, 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkpoints, UndoRedo,
+                         ::testing::Values(std::chrono::milliseconds(0), std::chrono::milliseconds(1'000'000)),
+                         [](const auto& spacing) { return spacing.param.count() == 0 ? "AfterEveryCommand" : "None"; });
+
+TEST(UndoRedo, TheDemonstrationCountsAsItsCommands)
+{
+    PictureHost host;
+    Drawing drawing(host, std::chrono::milliseconds(0));
+    coverWithControls(host.picture(), drawing.core().panel());
+    drawing.core().FormShow();
+    const Moment start = momentOf(drawing, host);
+    drawing.core().click("N20");
+    const Moment end = momentOf(drawing, host);
+    int undone = 0;
+    for (; drawing.canUndo(); ++undone)
+        drawing.undo();
+    // N3, then five kinds and their "ok", N19 and "ok", two more and theirs, N19 and "ok".
+    EXPECT_EQ(undone, 1 + 5 * 2 + 2 + 2 * 2 + 2);
+    EXPECT_TRUE(momentOf(drawing, host) == start);
+    while (drawing.canRedo())
+        drawing.redo();
+    // The moment after its last command: the tour empties the fields after it.
+    const Moment redone = momentOf(drawing, host);
+    EXPECT_TRUE(redone.pixels == end.pixels);
+    EXPECT_EQ(redone.unitLength, end.unitLength);
+    EXPECT_EQ(redone.controls[0], end.controls[0]);
+    EXPECT_EQ(redone.controls[1], end.controls[1]);
+}
+
+TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
+{
+    PictureHost host;
+    Drawing drawing(host);
+    drawing.core().FormShow();
+    drawing.core().click("N3");
+    drawing.core().click("N5");
+    drawing.undo();
+    EXPECT_TRUE(drawing.canRedo());
+    drawing.core().click("N7");
+    EXPECT_FALSE(drawing.canRedo());
+    std::vector<std::string> lines;
+    for (const DrawingAction& action : drawing.actions())
+        lines.push_back(action.line());
+    EXPECT_EQ(lines, (std::vector<std::string>{"click N3", "click N7"}));
+}
+
+// Many checkpoints on a picture that every command redraws wholly: they
+// would hold many copies of it, so they thin out.
+TEST(UndoRedo, CheckpointsKeepToAQuarterOfThePicture)
+{
+    PictureHost host;
+    Drawing drawing(host, std::chrono::milliseconds(0));
+    drawing.core().FormShow();
+    for (int i = 0; i < 40; ++i) {
+        drawing.core().click("N5");
+        drawing.core().click("N3");
+    }
+    EXPECT_LE(drawing.checkpointTiles(),
+              std::max(host.picture().tileCount() / 4, Drawing::kSmallestCheckpointBudgetTiles));
+    EXPECT_GT(drawing.checkpointCount(), 1U);
+    const Moment last = momentOf(drawing, host);
+    drawing.undo();
+    drawing.redo();
+    EXPECT_TRUE(momentOf(drawing, host) == last);
+}
+
+TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
+{
+    PictureHost host;
+    host.separator = ',';
+    Drawing drawing(host);
+    drawing.core().FormShow();
+    drawing.core().click("N11");  // help: not a drawing command
+    drawing.core().panel().setText(Edit1, "0,5");
+    drawing.core().click("N4");
+    drawing.core().click("Button1");
+    host.picture().setClientSize({300, 200});
+    drawing.core().panel().setText(Edit2, "-1");
+    drawing.core().click("N19");  // sets Edit1 to the unit length itself
+    drawing.core().panel().setText(Edit3, "x");
+    std::vector<std::string> lines;
+    for (const DrawingAction& action : drawing.actions())
+        lines.push_back(action.line());
+    EXPECT_EQ(lines, (std::vector<std::string>{"set Edit1 0.5", "click N4", "click Button1", "size 300 200",
+                                               "set Edit2 -1", "click N19", "set Edit3 x"}));
+}
+
+// The lines a `record` action printed, as a script.
+std::string recordedScript(const TraceRun& run)
+{
+    std::string script;
+    for (const std::string& line : run.eventsStartingWith("record "))
+        script += line.substr(7) + "\n";
+    return script;
+}
+
+TEST(Record, ReplaysInTheRunnerToTheSamePixelsAndState)
+{
+    const char* const sessions[] = {
+        "click N20\n",
+        "click N3\nclick N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\nsize 401 300\nclick Button2\n"
+        "click N8\nset Edit1 -16\nset Edit2 25\nclick Button1\nclick N11\nset Edit4 left over\n",
+        "click N19\nset Edit1 10\nclick Button1\nclick N4\nset Edit1 1e400\nclick Button1\nset Edit1 1\n"
+        "set Edit2 2\nclick Button1\nclick N5\nclick Button3\n",
+    };
+    for (const char* session : sessions) {
+        SCOPED_TRACE(session);
+        const TraceRun original = runTrace(std::string(session) + "state\nrecord\n");
+        const TraceRun replayed = runTrace(recordedScript(original) + "state\n");
+        ASSERT_EQ(replayed.exitStatus, 0) << replayed.diagnostics;
+        EXPECT_TRUE(original.eventsStartingWith("pixel ") == replayed.eventsStartingWith("pixel "));
+        EXPECT_EQ(original.eventsStartingWith("error "), replayed.eventsStartingWith("error "));
+        EXPECT_EQ(original.eventsStartingWith("control "), replayed.eventsStartingWith("control "));
+        EXPECT_EQ(original.eventsStartingWith("unit "), replayed.eventsStartingWith("unit "));
+    }
+}
+
+TEST(Runner, UndoesAndRedoesSilently)
+{
+    const std::string session = "click N3\nclick N7\nset Edit1 1\nset Edit2 0\nset Edit3 0\nclick Button1\n";
+    const TraceRun run = runTrace(session + "undo\nstate\nrecord\nredo\nstate\nrecord\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    const TraceRun plain = runTrace(session + "state\n");
+    EXPECT_EQ(run.eventsStartingWith("pixel "), plain.eventsStartingWith("pixel "));
+    const std::vector<std::string> controls = run.eventsStartingWith("control ");
+    const std::vector<std::string> shown = plain.eventsStartingWith("control ");
+    // The fields as "ok" read them, before and after.
+    EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
+    EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
+    EXPECT_EQ(run.eventsStartingWith("record "),
+              (std::vector<std::string>{"record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0", "record click N3",
+                                        "record click N7", "record set Edit1 1", "record set Edit2 0",
+                                        "record set Edit3 0", "record click Button1"}));
+}
+
+TEST(Runner, ReportsUndoAndRedoWithNothingToTakeBack)
+{
+    for (const char* script : {"undo\n", "click N3\nredo\n", "click N3\nundo\nundo\n"}) {
+        SCOPED_TRACE(script);
+        const TraceRun run = runTrace(script);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.diagnostics.find(": nothing to "), std::string::npos) << run.diagnostics;
+    }
+}
+
+}  // namespace
+}  // namespace kurvix::testing

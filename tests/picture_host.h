@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawing/drawing.h"
+#include "input/control_layout.h"
+#include "plot/picture.h"
+
+namespace kurvix::testing {
+
+// A window without a toolkit: its surface is the picture, and it notes the
+// boxes it is asked to show.
+class PictureHost final : public DrawingHost {
+public:
+    PictureHost() { picture_.setClientSize(kStartingClientSize); }
+
+    Picture& surface() override { return picture_; }
+    Picture& picture() override { return picture_; }
+    void showMessage(std::string_view text) override { boxes.emplace_back(text); }
+    void showError(std::string_view text) override { boxes.emplace_back(text); }
+    void pause(int) override {}
+    void closeWindow() override {}
+    char decimalSeparator() const override { return separator; }
+
+    std::vector<std::string> boxes;
+    char separator = '.';
+
+private:
+    Picture picture_;
+};
+
+}  // namespace kurvix::testing
