@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "input/control_layout.h"
+#include "input/decimal_separator.h"
 
 namespace kurvix {
 
@@ -115,7 +116,7 @@ void Drawing::startRecording()
 std::string Drawing::recordedText(std::string_view text) const
 {
     std::string recorded(text);
-    const char separator = stage_.decimalSeparator();
+    const char separator = localeDecimalSeparator();
     if (separator != '.')
         std::ranges::replace(recorded, separator, '.');
     return recorded;

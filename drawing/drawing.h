@@ -106,7 +106,6 @@ private:
         void showError(std::string_view text) override;
         void pause(int milliseconds) override;
         void closeWindow() override;
-        char decimalSeparator() const override { return window_.decimalSeparator(); }
 
         DrawingHost& window() const { return window_; }
         bool replaying = false;

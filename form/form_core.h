@@ -17,7 +17,7 @@
 
 namespace kurvix {
 
-inline constexpr std::string_view kMakerAddress = "https://kurvix.example.org";
+inline constexpr std::string_view kMakerAddress = KURVIX_HOMEPAGE;
 inline constexpr std::string_view kProgramName = "Kurvixv1.0";
 
 // Thrown by the host when the window closes while a command waits on it (in a

@@ -127,7 +127,7 @@ TEST(NoDisplay, OneLineNamingItAndStatus1)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.environment) + c.arguments);
         const ProgramRun run =
-            runWithoutDisplay(std::string("env ") + c.environment + " " + quoted(KURVIX_WINDOW_PATH) + " " + c.arguments);
+            runWithoutDisplay("/usr/bin/env", std::string(c.environment) + " " + KURVIX_WINDOW_PATH + " " + c.arguments);
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.errors, c.errors);

@@ -14,6 +14,7 @@
 #include "drawing/drawing.h"
 #include "input/control_layout.h"
 #include "picture_host.h"
+#include "scoped_variable.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
@@ -197,7 +198,7 @@ TEST(UndoRedo, CheckpointsKeepToAQuarterOfThePicture)
 TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
 {
     PictureHost host;
-    host.separator = ',';
+    const ScopedVariable german("LC_ALL", "de_DE.UTF-8");
     Drawing drawing(host);
     drawing.core().FormShow();
     drawing.core().click("N11");  // help: not a drawing command

@@ -13,9 +13,12 @@
 #include "input/decimal_separator.h"
 #include "input/number_conversion.h"
 #include "plot/real.h"
+#include "scoped_variable.h"
 
 namespace kurvix {
 namespace {
+
+using testing::ScopedVariable;
 
 struct Accepted {
     const char* text;
@@ -165,23 +168,6 @@ TEST(IntegerField, RejectedTextsNameTheFieldText)
     }
 }
 
-// Sets one environment variable, or takes it away, for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            saved_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedVariable() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 // de_DE.UTF-8 is made by scripts/install-deps.sh where the system lacks it.
 TEST(DecimalSeparator, FollowsTheLocaleTheEnvironmentNamesForNumbers)

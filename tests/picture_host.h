@@ -21,10 +21,8 @@ public:
     void showError(std::string_view text) override { boxes.emplace_back(text); }
     void pause(int) override {}
     void closeWindow() override {}
-    char decimalSeparator() const override { return separator; }
 
     std::vector<std::string> boxes;
-    char separator = '.';
 
 private:
     Picture picture_;

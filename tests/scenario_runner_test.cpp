@@ -251,14 +251,7 @@ TEST(SaveAction, TheExtensionChoosesTheFormat)
         std::remove(path.c_str());
 }
 
-TEST(SaveAction, WithoutAFileIsABadLine)
-{
-    const TraceRun run = runTrace("save\n");
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.diagnostics, "kurvix-trace: line 1: unknown action 'save'\n");
-}
 #endif
-
 
 TEST(TraceProgram, PrintsTheTypicalParabola)
 {

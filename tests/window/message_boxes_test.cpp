@@ -44,7 +44,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("text");
         QTest::newRow("help") << "N11" << helpTextAsShown();
-        QTest::newRow("about") << "N12" << QStringLiteral("官网：https://kurvix.example.org");
+        QTest::newRow("about") << "N12" << QStringLiteral("官网：" KURVIX_HOMEPAGE);
     }
     void informationBoxes()
     {

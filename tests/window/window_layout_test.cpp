@@ -30,7 +30,7 @@ private slots:
     void startsAsTheLayoutSays()
     {
         const QSize client(kStartingClientSize.width, kStartingClientSize.height);
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Kurvixv1.0  https://kurvix.example.org"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Kurvixv1.0  " KURVIX_HOMEPAGE));
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form_->canvas().size(), client);
         QCOMPARE(form_->surface().clientWidth(), client.width());
