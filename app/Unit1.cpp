@@ -135,7 +135,7 @@ void TForm1::buildMenu()
         const auto level = static_cast<std::size_t>(entry.level);
         QWidget* container = containers.at(level);
         QAction* action = nullptr;
-        if (!entry.handler) {
+        if (entry.opensSubmenu()) {
             auto* menu = new QMenu(fromUtf8(entry.caption), container);
             menu->setObjectName(fromUtf8(entry.name));
             menu->setAttribute(Qt::WA_WindowPropagation);  // the window's font

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "bench/kind_cases.h"
 
-#include "bench/unchecked_plotters.h"
 #include "input/plot_command.h"
 #include "input/unit_length_setting.h"
 
@@ -11,14 +10,19 @@ void enter(const KindCase& kindCase, Panel& panel)
 {
     selectKind(panel, kindCase.kind);
     for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
-        panel.setText(kCoefficientFields[field], kindCase.fields[field]);
+        panel.setText(kCoefficientFields[field], kindCase.sampleFields[field]);
 }
 
 Coefficients coefficientsOf(const KindCase& kindCase)
 {
     Panel panel;
     enter(kindCase, panel);
-    return parseCoefficients(panel, kindInfo(kindCase.kind).fieldCount, '.');
+    return parseCoefficients(panel, kindCase.fieldCount, '.');
+}
+
+void plotUnchecked(const KindCase& kindCase, Surface& surface, std::int32_t unitLength, const Coefficients& k)
+{
+    kindCase.uncheckedPlotter(UncheckedPlotFrame::centredOn(surface, unitLength), k);
 }
 
 CaseDrawings drawBothWays(const KindCase& kindCase)
@@ -28,7 +32,7 @@ CaseDrawings drawBothWays(const KindCase& kindCase)
     testing::RecordingSurface checked;
     plotSelectedKind(panel, checked, kStartingUnitLength, '.');
     testing::RecordingSurface unchecked;
-    plotUnchecked(kindCase.kind, unchecked, kStartingUnitLength, coefficientsOf(kindCase));
+    plotUnchecked(kindCase, unchecked, kStartingUnitLength, coefficientsOf(kindCase));
     return {std::move(checked.pixels), std::move(unchecked.pixels)};
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,37 +12,22 @@
 
 namespace kurvix::bench {
 
-// One benchmark case per kind: its fields as typed, mostly the guided
-// demonstration's coefficients, curves that stay on the canvas and raise no
-// fault.
-struct KindCase {
-    FunctionKind kind;
-    std::array<const char*, 4> fields;  // a, b, c, d
-
-    std::string_view name() const { return kindInfo(kind).name; }
-};
-
-inline constexpr std::array<KindCase, kFunctionKinds.size()> kKindCases = {{
-    {FunctionKind::StraightLine, {"1", "-3", "", ""}},
-    {FunctionKind::Parabola, {"0.3", "-3", "2", ""}},
-    {FunctionKind::ConicSection, {"-16", "25", "", ""}},
-    {FunctionKind::Sine, {"1", "1", "0.1666666667", "-1.5"}},
-    {FunctionKind::Cosine, {"1", "1", "0.1666666667", "-1.5"}},
-    {FunctionKind::Tangent, {"1", "1", "0.1666666667", "-1.5"}},
-    {FunctionKind::Cubic, {"0.4", "-0.1", "-0.2", "-1.5"}},
-    {FunctionKind::LogarithmBaseKnown, {"3", "3", "1", "-1.5"}},
-    {FunctionKind::LogarithmArgumentKnown, {"3", "3", "2", "-1.5"}},
-    {FunctionKind::ExponentialBaseKnown, {"3", "3", "1", "-1.5"}},
-    {FunctionKind::PowerExponentKnown, {"3", "3", "2", "-1.5"}},
-}};
-
-static_assert(hasOneRowPerKindInOrder(kKindCases), "kKindCases has one case per kind, in the kinds' order");
+// One benchmark case per kind: its row's sample fields, timed at the starting
+// unit length.
+using KindCase = FunctionKindInfo;
+inline constexpr const auto& kKindCases = kFunctionKinds;
 
 // Selects the case's kind and types its fields into the panel.
 void enter(const KindCase& kindCase, Panel& panel);
 
 // The coefficients the plot command reads from the case's fields.
 Coefficients coefficientsOf(const KindCase& kindCase);
+
+// The kind's formula without fault checks, in the frame centred on the
+// surface: it draws the same pixels as the plot command wherever that command
+// raises no fault and its columns need no clamping, so timing the two side by
+// side shows what the checks cost.
+void plotUnchecked(const KindCase& kindCase, Surface& surface, std::int32_t unitLength, const Coefficients& k);
 
 // What the plot command and the unchecked formulas draw for the case on the
 // window's starting client area.

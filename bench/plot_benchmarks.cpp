@@ -11,7 +11,6 @@
 #include "bench/benchmark_window.h"
 #include "bench/benchmarks.h"
 #include "bench/kind_cases.h"
-#include "bench/unchecked_plotters.h"
 #include "input/control_layout.h"
 #include "input/plot_command.h"
 #include "input/unit_length_setting.h"
@@ -73,7 +72,7 @@ void uncheckedOnCanvas(benchmark::State& state, const KindCase& kindCase)
 {
     const std::unique_ptr<TForm1> window = openWindow();
     const Coefficients k = coefficientsOf(kindCase);
-    timePlot(state, kindCase, [&] { plotUnchecked(kindCase.kind, window->canvas(), kUnitLength, k); });
+    timePlot(state, kindCase, [&] { plotUnchecked(kindCase, window->canvas(), kUnitLength, k); });
 }
 
 void plotCommandAlone(benchmark::State& state, const KindCase& kindCase)
@@ -88,7 +87,7 @@ void uncheckedAlone(benchmark::State& state, const KindCase& kindCase)
 {
     const Coefficients k = coefficientsOf(kindCase);
     DiscardingSurface surface;
-    timePlot(state, kindCase, [&] { plotUnchecked(kindCase.kind, surface, kUnitLength, k); });
+    timePlot(state, kindCase, [&] { plotUnchecked(kindCase, surface, kUnitLength, k); });
 }
 
 using PlotBenchmark = void (*)(benchmark::State&, const KindCase&);
@@ -107,11 +106,11 @@ std::vector<Comparison> registerPlotBenchmarks()
 {
     std::vector<Comparison> comparisons;
     for (const KindCase& kindCase : kKindCases)
-        registerPair(comparisons, "plot/" + std::string(kindCase.name()), kindCase, plotCommandOnCanvas,
+        registerPair(comparisons, "plot/" + std::string(kindCase.name), kindCase, plotCommandOnCanvas,
                      uncheckedOnCanvas, kGoal);
     // Without the canvas's share, what the checks cost the arithmetic itself.
     for (const KindCase& kindCase : kKindCases)
-        registerPair(comparisons, "arithmetic/" + std::string(kindCase.name()), kindCase, plotCommandAlone,
+        registerPair(comparisons, "arithmetic/" + std::string(kindCase.name), kindCase, plotCommandAlone,
                      uncheckedAlone, std::nullopt);
     return comparisons;
 }

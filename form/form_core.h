@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "demo/guided_tour.h"
+#include "input/function_kind.h"
 #include "input/panel.h"
 #include "plot/surface.h"
 
@@ -80,23 +81,14 @@ public:
     void Button2Click();
     void Button3Click();
     void N3Click();
-    void N4Click();
     void N5Click();
     void N6Click();
-    void N7Click();
-    void N8Click();
     void N11Click();
     void N12Click();
-    void N13Click();
-    void N14Click();
-    void N15Click();
-    void N17Click();
-    void N18Click();
     void N19Click();
     void N20Click();
-    void sin1Click();
-    void cos1Click();
-    void tan1Click();
+    // The kinds' items (N4, N7, sin1, …) have no handler of their own: each
+    // selects the kind whose row names it.
 
 private:
     void showMessage(std::string_view text) override;
@@ -111,15 +103,63 @@ private:
 
 using FormHandler = void (FormCore::*)();
 
-// The main menu in display order; `level` 0 is the menu bar. Items that only
-// open a submenu have no handler.
+// The main menu in display order; `level` 0 is the menu bar. An item runs a
+// handler, selects a kind, or only opens a submenu.
 struct MenuEntry {
     std::string_view name;
     std::string_view caption;
-    int level;
-    FormHandler handler;
+    int level = 0;
+    FormHandler handler = nullptr;
+    const FunctionKindInfo* kind = nullptr;
+
+    constexpr bool opensSubmenu() const { return handler == nullptr && kind == nullptr; }
 };
 
-extern const std::array<MenuEntry, 24> kMainMenu;
+// The menu's items other than the kinds'.
+inline constexpr std::array<MenuEntry, 13> kCommandMenu = {{
+    {"N1", "系统", 0},
+    {"N20", "演示", 1, &FormCore::N20Click},
+    {"N19", "设置", 1, &FormCore::N19Click},
+    {"N6", "退出", 1, &FormCore::N6Click},
+    {"N2", "作图", 0},
+    {"N3", "建立直角坐标系", 1, &FormCore::N3Click},
+    {"N5", "清除画布变空白", 1, &FormCore::N5Click},
+    {"N9", "优美的三角函数", 1},
+    {"B1", "牛叉的对数函数", 1},
+    {"N16", "疯狂的指数函数", 1},
+    {"N10", "帮助", 0},
+    {"N11", "帮助主题", 1, &FormCore::N11Click},
+    {"N12", "关于", 1, &FormCore::N12Click},
+}};
+
+// The command items with each kind's item placed after the one its row names
+// in `menuAfter`: first in that item's submenu when it opens one, beside it
+// otherwise. A kind whose `menuAfter` is no item does not compile.
+consteval auto withKindItems()
+{
+    std::array<MenuEntry, kCommandMenu.size() + kFunctionKinds.size()> menu{};
+    std::size_t size = 0;
+    for (const MenuEntry& entry : kCommandMenu)
+        menu[size++] = entry;
+    std::array<bool, kFunctionKinds.size()> placed{};
+    for (std::size_t round = 0; round < kFunctionKinds.size(); ++round)
+        for (std::size_t kind = 0; kind < kFunctionKinds.size(); ++kind)
+            for (std::size_t i = 0; i < size && !placed[kind]; ++i) {
+                const FunctionKindInfo& info = kFunctionKinds[kind];
+                if (menu[i].name != info.menuAfter)
+                    continue;
+                for (std::size_t j = size; j > i + 1; --j)
+                    menu[j] = menu[j - 1];
+                const int level = menu[i].opensSubmenu() ? menu[i].level + 1 : menu[i].level;
+                menu[i + 1] = {info.menuItem, info.menuCaption, level, nullptr, &info};
+                placed[kind] = true;
+                ++size;
+            }
+    if (size != menu.size())
+        throw "a kind's menuAfter names no item of the menu";
+    return menu;
+}
+
+inline constexpr auto kMainMenu = withKindItems();
 
 }  // namespace kurvix

@@ -31,42 +31,55 @@ enum class FunctionKind {
 
 // Everything that makes a kind, in one row: how the user picks it, what the
 // panel shows for it, which fields the plot command reads and what it draws.
+// The menu, its handlers, the plot command and the benchmarks all follow this
+// table: a new kind is a row here and its plotter.
 struct FunctionKindInfo {
     FunctionKind kind;
     std::string_view name;         // a short English name for benchmarks and tests
-    std::string_view menuItem;     // the 作图 menu item whose click selects the kind
+    std::string_view menuItem;     // the menu item whose click selects the kind
+    std::string_view menuAfter;    // the item it follows: a submenu it comes first in, or one beside it
     std::string_view menuCaption;  // that item's caption
     std::string_view caption;      // the formula caption, which is the kind's identity
     bool showsC;                   // Label5 and Edit3 visible
     bool showsD;                   // Label6 and Edit4 visible
     int fieldCount;                // how many of Edit1..Edit4 the plot command parses
     Plotter plotter;
+    UncheckedPlotter uncheckedPlotter;  // the same formula without fault checks, for the benchmarks
+    // A curve of the kind as typed into a, b, c and d (mostly the guided
+    // demonstration's) that stays on the canvas and raises no fault: the
+    // benchmarks time it.
+    std::array<std::string_view, 4> sampleFields;
 };
 
 // In the order the plot command compares the captions.
-inline constexpr std::array<FunctionKindInfo, 11> kFunctionKinds = {{
-    {FunctionKind::StraightLine, "line", "N4", "一元一次显函数", "y=ax+b   ", false, false, 2,
-     plotStraightLine},
-    {FunctionKind::Parabola, "parabola", "N7", "一元二次显函数", "y=ax^2+bx+c   ", true, false, 3,
-     plotParabola},
-    {FunctionKind::ConicSection, "conic", "N8", "剽悍的圆锥曲线",
-     "x^2/a+y^2/b=1  (a,b不能同时小于0)      ", false, false, 2, plotConicSection},
-    {FunctionKind::Sine, "sine", "sin1", "sin", "y=a*sin(bx+c*(pi))+d   ", true, true, 4, plotSine},
-    {FunctionKind::Cosine, "cosine", "cos1", "cos", "y=a*cos(bx+c*(pi))+d   ", true, true, 4,
-     plotCosine},
-    {FunctionKind::Tangent, "tangent", "tan1", "tan", "y=a*tan(bx+c*(pi))+d   ", true, true, 4,
-     plotTangent},
-    {FunctionKind::Cubic, "cubic", "N13", "一元三次显函数", "y=ax^3+bx^2+cx+d   ", true, true, 4,
-     plotCubic},
-    {FunctionKind::LogarithmBaseKnown, "log-base-known", "N14", "已知底数", "y=a*log(b,cx)+d   ",
-     true, true, 4, plotLogarithmBaseKnown},
-    {FunctionKind::LogarithmArgumentKnown, "log-argument-known", "N15", "已知真数",
-     "y=a*log(bx,c)+d   ", true, true, 4, plotLogarithmArgumentKnown},
-    {FunctionKind::ExponentialBaseKnown, "exponential", "N17", "已知底数", "y=a*b^(cx)+d   ", true,
-     true, 4, plotExponentialBaseKnown},
-    {FunctionKind::PowerExponentKnown, "power", "N18", "已知指数", "y=a*(bx)^c+d   ", true, true, 4,
-     plotPowerExponentKnown},
-}};
+inline constexpr std::array kFunctionKinds = {
+    FunctionKindInfo{FunctionKind::StraightLine, "line", "N4", "N5", "一元一次显函数", "y=ax+b   ", false, false, 2,
+                     plotStraightLine, plotStraightLine, {"1", "-3", "", ""}},
+    FunctionKindInfo{FunctionKind::Parabola, "parabola", "N7", "N4", "一元二次显函数", "y=ax^2+bx+c   ", true,
+                     false, 3, plotParabola, plotParabola, {"0.3", "-3", "2", ""}},
+    FunctionKindInfo{FunctionKind::ConicSection, "conic", "N8", "N13", "剽悍的圆锥曲线",
+                     "x^2/a+y^2/b=1  (a,b不能同时小于0)      ", false, false, 2, plotConicSection,
+                     plotConicSection, {"-16", "25", "", ""}},
+    FunctionKindInfo{FunctionKind::Sine, "sine", "sin1", "N9", "sin", "y=a*sin(bx+c*(pi))+d   ", true, true, 4,
+                     plotSine, plotSine, {"1", "1", "0.1666666667", "-1.5"}},
+    FunctionKindInfo{FunctionKind::Cosine, "cosine", "cos1", "sin1", "cos", "y=a*cos(bx+c*(pi))+d   ", true, true,
+                     4, plotCosine, plotCosine, {"1", "1", "0.1666666667", "-1.5"}},
+    FunctionKindInfo{FunctionKind::Tangent, "tangent", "tan1", "cos1", "tan", "y=a*tan(bx+c*(pi))+d   ", true,
+                     true, 4, plotTangent, plotTangent, {"1", "1", "0.1666666667", "-1.5"}},
+    FunctionKindInfo{FunctionKind::Cubic, "cubic", "N13", "N7", "一元三次显函数", "y=ax^3+bx^2+cx+d   ", true,
+                     true, 4, plotCubic, plotCubic, {"0.4", "-0.1", "-0.2", "-1.5"}},
+    FunctionKindInfo{FunctionKind::LogarithmBaseKnown, "log-base-known", "N14", "B1", "已知底数",
+                     "y=a*log(b,cx)+d   ", true, true, 4, plotLogarithmBaseKnown, plotLogarithmBaseKnown,
+                     {"3", "3", "1", "-1.5"}},
+    FunctionKindInfo{FunctionKind::LogarithmArgumentKnown, "log-argument-known", "N15", "N14", "已知真数",
+                     "y=a*log(bx,c)+d   ", true, true, 4, plotLogarithmArgumentKnown, plotLogarithmArgumentKnown,
+                     {"3", "3", "2", "-1.5"}},
+    FunctionKindInfo{FunctionKind::ExponentialBaseKnown, "exponential", "N17", "N16", "已知底数",
+                     "y=a*b^(cx)+d   ", true, true, 4, plotExponentialBaseKnown, plotExponentialBaseKnown,
+                     {"3", "3", "1", "-1.5"}},
+    FunctionKindInfo{FunctionKind::PowerExponentKnown, "power", "N18", "N17", "已知指数", "y=a*(bx)^c+d   ",
+                     true, true, 4, plotPowerExponentKnown, plotPowerExponentKnown, {"3", "3", "2", "-1.5"}},
+};
 
 const FunctionKindInfo& kindInfo(FunctionKind kind);
 

@@ -19,47 +19,54 @@ constexpr std::int64_t kLargestOffset = std::numeric_limits<std::int32_t>::max()
 // every offset it has, so a vast ellipse shows its nearly flat top and bottom
 // and a hyperbola whose vertices are out of reach draws nothing. The one step
 // beyond lets the ellipse's +1 neither overflow nor pull such a bound back in.
-std::int64_t columnBound(Real value)
+template <typename Number>
+std::int64_t columnBound(Number value)
 {
     return std::clamp(truncToInt64(value), kSmallestOffset - 1, kLargestOffset + 1);
 }
 
 // (u - ((i*i)/u)/a) * b, with i*i a 32-bit product that wraps for |i| > 46340.
-Real radicand(const PlotFrame& frame, double a, double b, std::int32_t i)
+template <typename Number>
+Number radicand(const BasicPlotFrame<Number>& frame, double a, double b, std::int32_t i)
 {
-    Real value = frame.u();
-    value -= Real(wrappingMul(i, i)) / frame.u() / a;
+    Number value = frame.u();
+    value -= Number(wrappingMul(i, i)) / frame.u() / a;
     value *= b;
     return value;
 }
 
 // The height s of the curve over a column offset, in pixels divided by sqrt(u).
-using HeightOf = Real (*)(const PlotFrame&, const Coefficients&, std::int32_t);
+template <typename Number>
+using HeightOf = Number (*)(const BasicPlotFrame<Number>&, const Coefficients&, std::int32_t);
 
-Real heightOfConic(const PlotFrame& frame, const Coefficients& k, std::int32_t i)
+template <typename Number>
+Number heightOfConic(const BasicPlotFrame<Number>& frame, const Coefficients& k, std::int32_t i)
 {
     return sqrt(radicand(frame, k.a, k.b, i));
 }
 
 // The hyperbola opening left and right takes the root of the magnitude, so its
 // vertex columns, just inside the curve, still get a small height.
-Real heightOfHyperbola(const PlotFrame& frame, const Coefficients& k, std::int32_t i)
+template <typename Number>
+Number heightOfHyperbola(const BasicPlotFrame<Number>& frame, const Coefficients& k, std::int32_t i)
 {
     return sqrt(abs(radicand(frame, k.a, k.b, i)));
 }
 
 // sqrt(u)*(+s or -s) + cy, with s computed afresh for each point.
-Real rowOfPoint(const PlotFrame& frame, const Coefficients& k, HeightOf heightOf,
+template <typename Number>
+Number rowOfPoint(const BasicPlotFrame<Number>& frame, const Coefficients& k, HeightOf<Number> heightOf,
                 std::int32_t i, bool belowCentre)
 {
-    Real row = sqrt(frame.u());
-    const Real s = heightOf(frame, k, i);
+    Number row = sqrt(frame.u());
+    const Number s = heightOf(frame, k, i);
     row *= belowCentre ? s : -s;
     row += frame.cy;
     return row;
 }
 
-void plotColumnPair(const PlotFrame& frame, const Coefficients& k, HeightOf heightOf,
+template <typename Number>
+void plotColumnPair(const BasicPlotFrame<Number>& frame, const Coefficients& k, HeightOf<Number> heightOf,
                     std::int32_t i)
 {
     const std::int32_t px = frame.column(i);
@@ -69,21 +76,24 @@ void plotColumnPair(const PlotFrame& frame, const Coefficients& k, HeightOf heig
 
 // Evaluates a column's two points, rounding included, for the faults they
 // raise, without drawing them.
-void checkColumnPair(const PlotFrame& frame, const Coefficients& k, HeightOf heightOf,
+template <typename Number>
+void checkColumnPair(const BasicPlotFrame<Number>& frame, const Coefficients& k, HeightOf<Number> heightOf,
                      std::int32_t i)
 {
     roundToPixel(rowOfPoint(frame, k, heightOf, i, true));
     roundToPixel(rowOfPoint(frame, k, heightOf, i, false));
 }
 
-bool reachesSurface(const PlotFrame& frame, std::int32_t i)
+template <typename Number>
+bool reachesSurface(const BasicPlotFrame<Number>& frame, std::int32_t i)
 {
-    const std::int64_t px = roundToInt64(Real(i) + frame.cx);
+    const std::int64_t px = roundToInt64(Number(i) + frame.cx);
     return px >= 0 && px < frame.surface.clientWidth();
 }
 
 // The offsets first..last (within 32 bits) whose column lies on the surface.
-void plotColumnsOnSurface(const PlotFrame& frame, const Coefficients& k, HeightOf heightOf,
+template <typename Number>
+void plotColumnsOnSurface(const BasicPlotFrame<Number>& frame, const Coefficients& k, HeightOf<Number> heightOf,
                           std::int32_t first, std::int32_t last)
 {
     // Round(i + cx) is within 0..width-1 only for i within a pixel of -cx..width-cx.
@@ -100,7 +110,8 @@ void plotColumnsOnSurface(const PlotFrame& frame, const Coefficients& k, HeightO
 // Two points per column offset from first to last, ascending. A range too wide
 // to sweep is drawn where it meets the surface, after its first column has been
 // evaluated for the fault the whole sweep would stop on there.
-void plotColumnPairs(const PlotFrame& frame, const Coefficients& k, HeightOf heightOf,
+template <typename Number>
+void plotColumnPairs(const BasicPlotFrame<Number>& frame, const Coefficients& k, HeightOf<Number> heightOf,
                      std::int64_t first, std::int64_t last)
 {
     first = std::max(first, kSmallestOffset);
@@ -120,40 +131,46 @@ void plotColumnPairs(const PlotFrame& frame, const Coefficients& k, HeightOf hei
 
 // a*b > 0. The lower bound alone carries the +1, so the column
 // -Trunc(sqrt|a|*u) is left out while its mirror is drawn.
-void plotEllipse(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotEllipse(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
-    const Real root = sqrt(abs(Real(k.a)));
+    const Number root = sqrt(abs(Number(k.a)));
     const std::int64_t first = columnBound(-root * frame.u()) + 1;
     const std::int64_t last = columnBound(root * frame.u());
-    plotColumnPairs(frame, k, heightOfConic, first, last);
+    plotColumnPairs(frame, k, heightOfConic<Number>, first, last);
 }
 
 // a*b <= 0 and a > 0: the left half, then the right half, each from or to its
 // vertex column.
-void plotHyperbolaLeftRight(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotHyperbolaLeftRight(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
     constexpr std::int32_t halfWidth = PlotFrame::kSweepHalfWidth;
-    const Real root = sqrt(abs(Real(k.a)));
+    const Number root = sqrt(abs(Number(k.a)));
     const std::int64_t leftVertex = columnBound(-root * frame.u());
     if (leftVertex >= -halfWidth)
-        plotColumnPairs(frame, k, heightOfHyperbola, -halfWidth, leftVertex);
+        plotColumnPairs(frame, k, heightOfHyperbola<Number>, -halfWidth, leftVertex);
     const std::int64_t rightVertex = columnBound(root * frame.u());
     if (rightVertex <= halfWidth)
-        plotColumnPairs(frame, k, heightOfHyperbola, rightVertex, halfWidth);
+        plotColumnPairs(frame, k, heightOfHyperbola<Number>, rightVertex, halfWidth);
 }
 
 }  // namespace
 
-void plotConicSection(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotConicSection(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
-    const Real product = Real(k.a) * k.b;
-    if (product > Real(0))
+    const Number product = Number(k.a) * k.b;
+    if (product > Number(0))
         plotEllipse(frame, k);
     else if (k.a > 0.0)
         plotHyperbolaLeftRight(frame, k);
     else
-        plotColumnPairs(frame, k, heightOfConic, -PlotFrame::kSweepHalfWidth,
+        plotColumnPairs(frame, k, heightOfConic<Number>, -PlotFrame::kSweepHalfWidth,
                         PlotFrame::kSweepHalfWidth);
 }
+
+template void plotConicSection(const PlotFrame&, const Coefficients&);
+template void plotConicSection(const UncheckedPlotFrame&, const Coefficients&);
 
 }  // namespace kurvix

@@ -14,6 +14,7 @@ inline constexpr std::int64_t kWidestFullSweep = 100000;
 
 // x^2/a + y^2/b = 1: an ellipse, or a hyperbola opening left and right or up
 // and down, with two points per column.
-void plotConicSection(const PlotFrame& frame, const Coefficients& k);
+template <typename Number>
+void plotConicSection(const BasicPlotFrame<Number>& frame, const Coefficients& k);
 
 }  // namespace kurvix

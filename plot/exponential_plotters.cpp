@@ -19,19 +19,21 @@ OffsetRange sideOfCentre(bool right)
 }
 
 // (cy - ((a*numerator)/denominator)*u) - u*d, the two logarithms stored.
-Real logarithmQuotientRow(const PlotFrame& frame, const Coefficients& k, double numerator,
+template <typename Number>
+Number logarithmQuotientRow(const BasicPlotFrame<Number>& frame, const Coefficients& k, double numerator,
                           double denominator)
 {
-    Real row = frame.cy;
-    row -= Real(k.a) * numerator / denominator * frame.u();
+    Number row = frame.cy;
+    row -= Number(k.a) * numerator / denominator * frame.u();
     row -= frame.u() * k.d;
     return row;
 }
 
 // (cy - e*(u*a)) - u*d.
-Real scaledPowerRow(const PlotFrame& frame, const Coefficients& k, Real e)
+template <typename Number>
+Number scaledPowerRow(const BasicPlotFrame<Number>& frame, const Coefficients& k, Number e)
 {
-    Real row = frame.cy;
+    Number row = frame.cy;
     row -= e * (frame.u() * k.a);
     row -= frame.u() * k.d;
     return row;
@@ -39,12 +41,13 @@ Real scaledPowerRow(const PlotFrame& frame, const Coefficients& k, Real e)
 
 }  // namespace
 
-void plotLogarithmBaseKnown(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotLogarithmBaseKnown(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
     const OffsetRange side = sideOfCentre(k.c > 0.0);
     frame.plotColumns(side.first, side.last, [&](std::int32_t i) {
-        const double lnBase = storeAsDouble(ln(Real(k.b)));
-        Real argument = i / frame.u();
+        const double lnBase = storeAsDouble(ln(Number(k.b)));
+        Number argument = i / frame.u();
         argument *= k.c;
         const double lnArgument = storeAsDouble(ln(argument));
         return logarithmQuotientRow(frame, k, lnArgument, lnBase);
@@ -53,47 +56,59 @@ void plotLogarithmBaseKnown(const PlotFrame& frame, const Coefficients& k)
 
 // The column where the base (i/u)*b is exactly 1, before any rounding to a
 // double, is skipped: its logarithm would be the divisor 0.
-void plotLogarithmArgumentKnown(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotLogarithmArgumentKnown(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
     const OffsetRange side = sideOfCentre(k.b > 0.0);
     PlotFrame::forEachOffset(side.first, side.last, [&](std::int32_t i) {
-        Real base = i / frame.u();
+        Number base = i / frame.u();
         base *= k.b;
-        if (base == Real(1))
+        if (base == Number(1))
             return;
         const std::int32_t px = frame.column(i);
         const double lnBase = storeAsDouble(ln(base));
-        const double lnArgument = storeAsDouble(ln(Real(k.c)));
+        const double lnArgument = storeAsDouble(ln(Number(k.c)));
         frame.plot(px, logarithmQuotientRow(frame, k, lnArgument, lnBase));
     });
 }
 
-void plotExponentialBaseKnown(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotExponentialBaseKnown(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
     frame.plotEachColumn([&](std::int32_t i) {
-        Real exponent = ln(Real(k.b));
-        exponent *= i * Real(k.c) / frame.u();
+        Number exponent = ln(Number(k.b));
+        exponent *= i * Number(k.c) / frame.u();
         return scaledPowerRow(frame, k, exp(exponent));
     });
 }
 
 // For b <= 0 the columns are mirrored to the left of the centre, so that the
 // base b*x stays positive.
-void plotPowerExponentKnown(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotPowerExponentKnown(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
     PlotFrame::forEachOffset(1, PlotFrame::kSweepHalfWidth, [&](std::int32_t i) {
         std::int32_t px = 0;
-        Real exponent;
+        Number exponent(0);
         if (k.b > 0.0) {
             px = frame.column(i);
-            exponent = ln(i * Real(k.b) / frame.u());
+            exponent = ln(i * Number(k.b) / frame.u());
         } else {
-            px = roundToPixel(Real(frame.cx) - i);
-            exponent = ln(-Real(k.b) * i / frame.u());
+            px = roundToPixel(Number(frame.cx) - i);
+            exponent = ln(-Number(k.b) * i / frame.u());
         }
         exponent *= k.c;
         frame.plot(px, scaledPowerRow(frame, k, exp(exponent)));
     });
 }
+
+template void plotLogarithmBaseKnown(const PlotFrame&, const Coefficients&);
+template void plotLogarithmBaseKnown(const UncheckedPlotFrame&, const Coefficients&);
+template void plotLogarithmArgumentKnown(const PlotFrame&, const Coefficients&);
+template void plotLogarithmArgumentKnown(const UncheckedPlotFrame&, const Coefficients&);
+template void plotExponentialBaseKnown(const PlotFrame&, const Coefficients&);
+template void plotExponentialBaseKnown(const UncheckedPlotFrame&, const Coefficients&);
+template void plotPowerExponentKnown(const PlotFrame&, const Coefficients&);
+template void plotPowerExponentKnown(const UncheckedPlotFrame&, const Coefficients&);
 
 }  // namespace kurvix

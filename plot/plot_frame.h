@@ -18,8 +18,10 @@ struct Coefficients {
 };
 
 // Where a curve is drawn: the surface, the centre fixed as doubles when the
-// plot command starts, and the unit length in pixels.
-struct PlotFrame {
+// plot command starts, and the unit length in pixels. Number is the arithmetic
+// the curve is computed in: Real, or long double for the unchecked formulas.
+template <typename Number>
+struct BasicPlotFrame {
     Surface& surface;
     double cx;
     double cy;
@@ -29,15 +31,20 @@ struct PlotFrame {
     static constexpr std::int32_t kSweepHalfWidth = 300;
 
     // The centre of the surface's client area as it is now.
-    static PlotFrame centredOn(Surface& surface, std::int32_t unitLength);
+    static BasicPlotFrame centredOn(Surface& surface, std::int32_t unitLength)
+    {
+        const double centreX = storeAsDouble(Number(surface.clientWidth()) / 2);
+        const double centreY = storeAsDouble(Number(surface.clientHeight()) / 2);
+        return BasicPlotFrame{surface, centreX, centreY, unitLength};
+    }
 
-    Real u() const { return Real(unitLength); }
+    Number u() const { return Number(unitLength); }
 
     // Round(i + cx): the column of column offset i.
-    std::int32_t column(std::int32_t i) const { return roundToPixel(Real(i) + cx); }
+    std::int32_t column(std::int32_t i) const { return roundToPixel(Number(i) + cx); }
 
     // Sets a pixel of the curve at an already rounded column and a row still to round.
-    void plot(std::int32_t column, Real row) const
+    void plot(std::int32_t column, Number row) const
     {
         surface.setPixel(column, roundToPixel(row), Color::Red);
     }
@@ -70,7 +77,15 @@ struct PlotFrame {
     }
 };
 
-// Draws one kind's curve in a frame from its coefficients.
+using PlotFrame = BasicPlotFrame<Real>;
+using UncheckedPlotFrame = BasicPlotFrame<long double>;
+
+// Draws one kind's curve in a frame from its coefficients. Each plotter is a
+// template over the arithmetic, written once and instantiated for Real, which
+// the plot command runs, and for long double, which the benchmarks time
+// against it: the unchecked formula cannot drift from the checked one.
 using Plotter = void (*)(const PlotFrame& frame, const Coefficients& k);
+using UncheckedPlotter = void (*)(const UncheckedPlotFrame& frame, const Coefficients& k);
+
 
 }  // namespace kurvix

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
@@ -184,6 +185,25 @@ constexpr std::int32_t low32(std::int64_t value)
 
 // Round(x) used as a pixel coordinate.
 inline std::int32_t roundToPixel(Real x) { return low32(roundToInt64(x)); }
+
+// The same operations on a plain long double, without a single fault check,
+// for the plotters instantiated over long double: they draw what the Real
+// instantiation draws wherever that raises no fault, so timing the two side by
+// side shows what the checks cost. Only an operand that already is a long
+// double takes them; a double still becomes a checked Real.
+template <std::same_as<long double> Plain> Plain abs(Plain x) { return std::fabs(x); }
+template <std::same_as<long double> Plain> Plain sqrt(Plain x) { return std::sqrt(x); }
+template <std::same_as<long double> Plain> Plain ln(Plain x) { return x87::ln(x); }
+template <std::same_as<long double> Plain> Plain exp(Plain x) { return x87::exp(x); }
+template <std::same_as<long double> Plain> Plain sin(Plain x) { return x87::sin(x); }
+template <std::same_as<long double> Plain> Plain cos(Plain x) { return x87::cos(x); }
+template <std::same_as<long double> Plain> double storeAsDouble(Plain x) { return static_cast<double>(x); }
+template <std::same_as<long double> Plain> std::int64_t roundToInt64(Plain x) { return x87::storeInt64(x); }
+template <std::same_as<long double> Plain> std::int64_t truncToInt64(Plain x)
+{
+    return x87::storeInt64(std::trunc(x));
+}
+template <std::same_as<long double> Plain> std::int32_t roundToPixel(Plain x) { return low32(x87::storeInt64(x)); }
 
 // A 32-bit integer product that wraps around instead of overflowing.
 constexpr std::int32_t wrappingMul(std::int32_t a, std::int32_t b)

@@ -9,22 +9,23 @@ namespace {
 constexpr std::int32_t kRowOfNoPoint = 1000000;
 
 // t = (i*b)/u + c*pi.
-Real argumentAt(const PlotFrame& frame, const Coefficients& k, double pi, std::int32_t i)
+template <typename Number>
+Number argumentAt(const BasicPlotFrame<Number>& frame, const Coefficients& k, double pi, std::int32_t i)
 {
-    Real t = i * Real(k.b);
+    Number t = i * Number(k.b);
     t /= frame.u();
-    t += Real(k.c) * pi;
+    t += Number(k.c) * pi;
     return t;
 }
 
 // ((f(t) * ((-a)*u)) - u*d) + cy, with f(t) as computed, never stored.
-template <typename Function>
-void plotWave(const PlotFrame& frame, const Coefficients& k, Function f)
+template <typename Number, typename Function>
+void plotWave(const BasicPlotFrame<Number>& frame, const Coefficients& k, Function f)
 {
     const double pi = piAsDouble();
     frame.plotEachColumn([&](std::int32_t i) {
-        Real row = f(argumentAt(frame, k, pi, i));
-        row *= -Real(k.a) * frame.u();
+        Number row = f(argumentAt(frame, k, pi, i));
+        row *= -Number(k.a) * frame.u();
         row -= frame.u() * k.d;
         row += frame.cy;
         return row;
@@ -33,27 +34,30 @@ void plotWave(const PlotFrame& frame, const Coefficients& k, Function f)
 
 }  // namespace
 
-void plotSine(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotSine(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
-    plotWave(frame, k, [](Real t) { return sin(t); });
+    plotWave(frame, k, [](Number t) { return sin(t); });
 }
 
-void plotCosine(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotCosine(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
-    plotWave(frame, k, [](Real t) { return cos(t); });
+    plotWave(frame, k, [](Number t) { return cos(t); });
 }
 
 // Drawn as S/C from a stored cosine and a stored sine, each of its own
 // evaluation of the argument, rather than through a tangent function.
-void plotTangent(const PlotFrame& frame, const Coefficients& k)
+template <typename Number>
+void plotTangent(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
     const double pi = piAsDouble();
     frame.plotEachColumn([&](std::int32_t i) {
         const double cosine = storeAsDouble(cos(argumentAt(frame, k, pi, i)));
         const double sine = storeAsDouble(sin(argumentAt(frame, k, pi, i)));
         if (cosine == 0.0)
-            return Real(kRowOfNoPoint);
-        Real row = -Real(k.a) * frame.u();
+            return Number(kRowOfNoPoint);
+        Number row = -Number(k.a) * frame.u();
         row *= sine;
         row /= cosine;
         row -= frame.u() * k.d;
@@ -61,5 +65,12 @@ void plotTangent(const PlotFrame& frame, const Coefficients& k)
         return row;
     });
 }
+
+template void plotSine(const PlotFrame&, const Coefficients&);
+template void plotSine(const UncheckedPlotFrame&, const Coefficients&);
+template void plotCosine(const PlotFrame&, const Coefficients&);
+template void plotCosine(const UncheckedPlotFrame&, const Coefficients&);
+template void plotTangent(const PlotFrame&, const Coefficients&);
+template void plotTangent(const UncheckedPlotFrame&, const Coefficients&);
 
 }  // namespace kurvix

@@ -6,8 +6,11 @@
 namespace kurvix {
 
 // y = a*f(b*x + c*pi) + d for f = sin, cos and tan.
-void plotSine(const PlotFrame& frame, const Coefficients& k);
-void plotCosine(const PlotFrame& frame, const Coefficients& k);
-void plotTangent(const PlotFrame& frame, const Coefficients& k);
+template <typename Number>
+void plotSine(const BasicPlotFrame<Number>& frame, const Coefficients& k);
+template <typename Number>
+void plotCosine(const BasicPlotFrame<Number>& frame, const Coefficients& k);
+template <typename Number>
+void plotTangent(const BasicPlotFrame<Number>& frame, const Coefficients& k);
 
 }  // namespace kurvix

@@ -1,33 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Fails when a file of a layer includes a layer above it. The layers, lowest
-# first: files (beside plot, using nothing), plot, input, demo, form (the form
-# core and the command line, which both programs read before anything else),
-# drawing (the record of the work, undo and the drawing file), and on top,
-# side by side, the Qt window (app/) and tools/. Nothing below the window
-# includes Qt, and an include that climbs out of its folder with ".." counts
-# as a wrong one.
+# Fails when a file of a layer includes a folder its library does not link, or
+# Qt below the window. What each folder may include is read from the build's
+# own links: LAYERS (written by CMakeLists.txt) gives, per folder, the include
+# roots its library sees, and each root holds a link named after a folder it
+# exposes whole, or a folder of links to the single files it exposes. An
+# include that climbs out of its folder with ".." counts as a wrong one.
 #
-#   tests/include_layering.sh [SOURCE_TREE]
+#   tests/include_layering.sh SOURCE_TREE LAYERS
 set -euo pipefail
-cd "${1:-$(dirname "$0")/..}"
+cd "$1"
+layers=$2
 
-# What each layer may include: whole folders (ending in /) or single files.
-declare -A allowed=(
-  [files]="files/"
-  [plot]="plot/"
-  [input]="plot/ input/"
-  [demo]="plot/ input/ demo/"
-  [form]="files/ plot/ input/ demo/ form/"
-  [drawing]="files/ plot/ input/ demo/ form/ drawing/"
-  [app]="files/ plot/ input/ demo/ form/ drawing/ app/"
-  [tools]="files/ plot/ input/ demo/ form/ drawing/ tools/"
-)
+# What each folder's files may include: whole folders (ending in /) or single files.
+declare -A allowed=()
+while read -r folder roots; do
+  entries=""
+  for root in ${roots//;/ }; do
+    [[ $root == */include-roots/* ]] || continue  # a library's own, not the project's
+    for link in "$root"/*; do
+      name=${link##*/}
+      if [[ -L $link ]]; then
+        entries+=" $name/"
+      else
+        for file in "$link"/*; do entries+=" $name/${file##*/}"; done
+      fi
+    done
+  done
+  allowed[$folder]=$entries
+done <"$layers"
 project_folders=" files plot input demo form drawing app tools tests bench fuzz "
 
-layer_of() { echo "${1%%/*}"; }
-
-may_include() {  # layer path
+may_include() {  # folder path
   local entry
   for entry in ${allowed[$1]}; do
     case $entry in
@@ -40,20 +44,21 @@ may_include() {  # layer path
 
 wrong=0
 while IFS= read -r file; do
-  layer=$(layer_of "$file")
+  folder=${file%%/*}
+  [[ -v allowed[$folder] ]] || continue  # not built here, so no links to read
   while IFS=: read -r line delimiter path; do
-    folder=${path%%/*}
+    top=${path%%/*}
     if [[ $path == *..* ]]; then
       reason="climbs out of its folder"
-    elif [[ $path =~ ^Q && $layer != app ]]; then
+    elif [[ $path =~ ^Q && $folder != app ]]; then
       reason="includes Qt below the window"
     elif [[ $path != */* && $delimiter == '"' ]]; then
       # A bare name in quotes is first looked for in the including file's folder.
-      may_include "$layer" "$(dirname "$file")/$path" && continue
-      reason="includes a layer above its own"
-    elif [[ $project_folders == *" $folder "* ]]; then
-      may_include "$layer" "$path" && continue
-      reason="includes a layer above its own"
+      may_include "$folder" "$(dirname "$file")/$path" && continue
+      reason="includes a folder its library does not link"
+    elif [[ $project_folders == *" $top "* ]]; then
+      may_include "$folder" "$path" && continue
+      reason="includes a folder its library does not link"
     else
       continue
     fi

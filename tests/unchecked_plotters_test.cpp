@@ -13,9 +13,7 @@
 
 namespace kurvix {
 
-namespace bench {
-void PrintTo(const KindCase& kindCase, std::ostream* out) { *out << kindCase.name(); }
-}  // namespace bench
+void PrintTo(const FunctionKindInfo& kindCase, std::ostream* out) { *out << kindCase.name; }
 
 namespace {
 
@@ -37,7 +35,7 @@ TEST_P(UncheckedFormulas, DrawThePixelsOfThePlotCommand)
 
 std::string caseName(const ::testing::TestParamInfo<KindCase>& info)
 {
-    std::string name(info.param.name());
+    std::string name(info.param.name);
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
 }

@@ -75,7 +75,7 @@ bool opensSubmenu(std::string_view name)
 {
     for (const MenuEntry& entry : kMainMenu)
         if (entry.name == name)
-            return entry.handler == nullptr;
+            return entry.opensSubmenu();
     return false;
 }
 

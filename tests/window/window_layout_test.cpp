@@ -119,17 +119,8 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<FunctionKind>("kind");
-        QTest::newRow("N4") << "N4" << FunctionKind::StraightLine;
-        QTest::newRow("N7") << "N7" << FunctionKind::Parabola;
-        QTest::newRow("N8") << "N8" << FunctionKind::ConicSection;
-        QTest::newRow("sin1") << "sin1" << FunctionKind::Sine;
-        QTest::newRow("cos1") << "cos1" << FunctionKind::Cosine;
-        QTest::newRow("tan1") << "tan1" << FunctionKind::Tangent;
-        QTest::newRow("N13") << "N13" << FunctionKind::Cubic;
-        QTest::newRow("N14") << "N14" << FunctionKind::LogarithmBaseKnown;
-        QTest::newRow("N15") << "N15" << FunctionKind::LogarithmArgumentKnown;
-        QTest::newRow("N17") << "N17" << FunctionKind::ExponentialBaseKnown;
-        QTest::newRow("N18") << "N18" << FunctionKind::PowerExponentKnown;
+        for (const FunctionKindInfo& info : kFunctionKinds)
+            QTest::newRow(std::string(info.menuItem).c_str()) << QString::fromLatin1(info.menuItem) << info.kind;
     }
     void kindItemsSetTheFormulaCaption()
     {

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Adds a twelfth kind, y = a, to a copy of the sources as a developer would:
+# its enumerator and row in input/function_kind.h and its plotter in
+# input/polynomial_plotters.*, nothing else. Then builds kurvix-trace and the
+# core tests from the copy and checks that the menu item selects the kind, "ok"
+# draws it, and the benchmark's unchecked formula draws the same pixels.
+#
+#   tests/twelfth_kind.sh SOURCE_TREE WORK_DIR
+set -euo pipefail
+source_tree=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+copy=$work/source
+mkdir "$copy"
+(cd "$source_tree" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xf - -C "$copy"
+
+kinds=$copy/input/function_kind.h
+sed -i 's/^    PowerExponentKnown,$/    PowerExponentKnown,\n    Constant,/' "$kinds"
+sed -i '/^inline constexpr std::array kFunctionKinds/,/^};$/ s/^};$/    FunctionKindInfo{FunctionKind::Constant, "constant", "N21", "N8", "常数函数", "y=a   ", false,\n                     false, 1, plotConstant, plotConstant, {"2", "", "", ""}},\n};/' "$kinds"
+sed -i 's/^void plotCubic(.*);$/&\ntemplate <typename Number>\nvoid plotConstant(const BasicPlotFrame<Number>\& frame, const Coefficients\& k);/' \
+  "$copy/input/polynomial_plotters.h"
+sed -i 's/^}  \/\/ namespace kurvix$//' "$copy/input/polynomial_plotters.cpp"
+cat >>"$copy/input/polynomial_plotters.cpp" <<'PLOTTER'
+template <typename Number>
+void plotConstant(const BasicPlotFrame<Number>& frame, const Coefficients& k)
+{
+    frame.plotEachColumn([&](std::int32_t) {
+        Number row = frame.cy;
+        row -= frame.u() * k.a;
+        return row;
+    });
+}
+
+template void plotConstant(const PlotFrame&, const Coefficients&);
+template void plotConstant(const UncheckedPlotFrame&, const Coefficients&);
+
+}  // namespace kurvix
+PLOTTER
+changed=$(cd "$copy" && diff -rq --exclude='build*' --exclude=.git "$source_tree" . | sed -E 's/^Files [^ ]+ and \.\/([^ ]+) differ$/\1/' || true)
+expected=$'input/function_kind.h\ninput/polynomial_plotters.cpp\ninput/polynomial_plotters.h'
+if [[ $changed != "$expected" ]]; then
+  echo "the twelfth kind changed more than its row and its plotter:"
+  echo "$changed"
+  exit 1
+fi
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$copy" -B "$work/build" -G Ninja -DKURVIX_BUILD_WINDOW=OFF "${launcher[@]}" >"$work/configure.log"
+cmake --build "$work/build" --target kurvix-trace kurvix_core_tests >"$work/build.log"
+
+trace=$(printf 'click N21\nstate\nset Edit1 2\nclick Button1\n' | "$work/build/tools/kurvix-trace")
+grep -qx 'control Label1 visible "y=a   "' <<<"$trace" || { echo "N21 does not select y = a"; exit 1; }
+grep -qx 'control Edit3 hidden ""' <<<"$trace" || { echo "y = a shows the field c"; exit 1; }
+# 601 columns at the row cy - u*a = 320 - 20*2.
+points=$(grep -c '^pixel [0-9]* 280 red$' <<<"$trace")
+[[ $points == 601 && $(grep -c '^pixel' <<<"$trace") == 601 ]] || { echo "y = 2 drew $points of 601 points"; exit 1; }
+"$work/build/tests/kurvix_core_tests" --gtest_filter='*UncheckedFormulas*constant' --gtest_brief=1 |
+  grep -q '1 test' || { echo "the benchmark has no case for y = a"; exit 1; }
+echo "a twelfth kind needed only its row and its plotter"
