@@ -11,16 +11,16 @@
 
 #include "app/canvas.h"
 #include "files/whole_file.h"
-#include "plot/command_error.h"
 
 namespace kurvix {
 
 namespace {
 
-// Why the canvas gave no image.
-std::string noSnapshotReason(const Canvas& canvas)
+// Why the canvas gave no image: the client area has no pixels, or the
+// memory for them cannot be had.
+QString noSnapshotReason(const Canvas& canvas)
 {
-    return canvas.size().isEmpty() ? "the client area is empty" : "Out of memory";
+    return canvas.size().isEmpty() ? QStringLiteral("绘图区没有像素") : QStringLiteral("内存不足");
 }
 
 QString askForFile(QWidget* parent, const QString& suggested)
@@ -68,7 +68,7 @@ void PictureExport::copyToClipboard()
 {
     const QImage image = canvas_.snapshot();
     if (image.isNull()) {
-        showError_(QString::fromStdString(errorBoxText(noSnapshotReason(canvas_))));
+        showError_(QStringLiteral("无法复制图片：%1").arg(noSnapshotReason(canvas_)));
         return;
     }
     QGuiApplication::clipboard()->setImage(image);
@@ -90,7 +90,7 @@ bool PictureExport::saveTo(const QString& path)
     };
     const QImage image = canvas_.snapshot();
     if (image.isNull())
-        return fail(QString::fromStdString(noSnapshotReason(canvas_)));
+        return fail(noSnapshotReason(canvas_));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

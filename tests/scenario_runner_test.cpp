@@ -144,11 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      "size 2147483647 2147483647\n"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& row) { return row.param.name; });
 
-TEST(SaveAction, WithoutAFileIsABadLine)
+// A bad line is reported with what is wrong in it.
+TEST(Runner, SaysWhatIsWrongWithABadLine)
 {
-    const TraceRun run = runTrace("save\n");
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.diagnostics, "kurvix-trace: line 1: unknown action 'save'\n");
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {{"save", "save needs a file name"},
+                 {"save ", "save needs a file name"},
+                 {"state now", "state takes nothing after it"},
+                 {"state ", "state takes nothing after it"},
+                 {" click N3", "a line starts with its action, not with a blank"},
+                 {"fly", "unknown action 'fly'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const TraceRun run = runTrace(std::string(c.line) + "\n");
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.diagnostics, std::string("kurvix-trace: line 1: ") + c.reason + "\n");
+    }
 }
 
 
@@ -182,6 +195,20 @@ TEST(TraceProgram, StopsWithTheStatusOfABadLineOrAnUnwritableFile)
         ASSERT_EQ(run.events.size(), kAxesPixels);
         EXPECT_EQ(run.events.back(), pixel(318, 320 + 8000, "navy"));
     }
+}
+
+// Events that cannot be written are no finished run either.
+TEST(TraceProgram, EventsThatCannotBeWrittenEndTheRunWithStatus3)
+{
+    const std::string diagnostics = temporaryFile("events.err");
+    const std::string command = std::string("printf 'click N3\\n' | '") + KURVIX_TRACE_PATH + "' >/dev/full 2>'" +
+                                diagnostics + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    std::ifstream in(diagnostics);
+    const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(said, "kurvix-trace: cannot write the events to standard output\n");
+    std::remove(diagnostics.c_str());
 }
 
 std::string contentsOf(const std::filesystem::path& path)
