@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -245,7 +246,8 @@ void TForm1::keepOnScreen()
 {
     const QRect frame = frameGeometry();
     const QScreen* shownOn = QGuiApplication::screenAt(frame.center());
-    const QRect fitted = frameOnScreen(frame, (shownOn ? shownOn : screen())->availableGeometry());
+    const QRect fitted = frameOnScreen(frame, (shownOn ? shownOn : screen())->availableGeometry(),
+                                       drawingView_->verticalScrollBar()->sizeHint().width());
     if (fitted == frame)
         return;
     if (fitted.size() != frame.size())

@@ -55,7 +55,7 @@ int textWidthLimit(const QRect& screen) { return qMin(screen.width() / 2, 500); 
 // A text too tall for the screen is shown whole, as the user typed it, in a
 // scrollable area that leaves the box with room on the screen for its title
 // and its OK button; shorter texts keep the box's own label.
-void scrollTallText(QMessageBox& box, const QString& text, QPushButton& ok)
+void scrollTallText(QMessageBox& box, QPushButton& ok)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -77,21 +77,47 @@ void scrollTallText(QMessageBox& box, const QString& text, QPushButton& ok)
     viewer->setFrameShape(QFrame::NoFrame);
     viewer->setBackgroundRole(QPalette::Window);
     viewer->viewport()->setBackgroundRole(QPalette::Window);
-    viewer->setWordWrapMode(QTextOption::WrapAnywhere);  // the word-boundary modes take minutes over a long word
+    // Lines break between words; a word too long for a line has the label's
+    // zero-width breaks in it, without which laying it out takes minutes.
+    viewer->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    viewer->setPlainText(text);
+    viewer->setPlainText(label->text());
     viewer->setFixedSize(width + viewer->verticalScrollBar()->sizeHint().width(), heightLimit);
     delete box.layout()->replaceWidget(label, viewer);
     label->hide();
 }
+
+// QDialog places a box for the size it has before it shows, and QMessageBox
+// fixes its size only as it shows and lays out: the box is centred on its
+// screen again then, and whenever its size changes.
+class CentredBox final : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centre();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        centre();
+    }
+
+private:
+    // move() places the frame, whose size includes the window system's border.
+    void centre()
+    {
+        move(screen()->availableGeometry().center() - QRect(QPoint(), frameGeometry().size()).center());
+    }
+};
 
 // Application-modal and without a parent, so the box is centred on the screen
 // rather than on the window. Its one "OK" button answers Enter and Esc; the
 // label wraps at half the screen's width at most.
 std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text, const QFont& font)
 {
-    auto box = std::make_unique<QMessageBox>();
+    auto box = std::make_unique<CentredBox>();
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(applicationTitle(QCoreApplication::applicationFilePath()));
     box->setFont(font);
@@ -101,7 +127,7 @@ std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text
     QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
-    scrollTallText(*box, text, *ok);
+    scrollTallText(*box, *ok);
     return box;
 }
 

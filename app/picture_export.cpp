@@ -20,16 +20,16 @@
 #include "app/picture_writers.h"
 #include "form/picture_formats.h"
 #include "files/whole_file.h"
-#include "plot/command_error.h"
 
 namespace kurvix {
 
 namespace {
 
-// Why the canvas gave no image.
-std::string noSnapshotReason(const Canvas& canvas)
+// Why the canvas gave no image: the client area has no pixels, or the
+// memory for them cannot be had.
+QString noSnapshotReason(const Canvas& canvas)
 {
-    return canvas.size().isEmpty() ? "the client area is empty" : "Out of memory";
+    return canvas.size().isEmpty() ? QStringLiteral("绘图区没有像素") : QStringLiteral("内存不足");
 }
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -109,7 +109,7 @@ void PictureExport::copyToClipboard()
 {
     const QImage image = canvas_.snapshot();
     if (image.isNull()) {
-        showError_(QString::fromStdString(errorBoxText(noSnapshotReason(canvas_))));
+        showError_(QStringLiteral("无法复制图片：%1").arg(noSnapshotReason(canvas_)));
         return;
     }
     QGuiApplication::clipboard()->setImage(image);

@@ -13,10 +13,12 @@ int clampedStart(int start, int length, int first, int room) { return std::clamp
 
 }  // namespace
 
-QRect frameOnScreen(const QRect& frame, const QRect& available)
+QRect frameOnScreen(const QRect& frame, const QRect& available, int verticalScrollBarWidth)
 {
     if (available.contains(frame) || available.isEmpty())
         return frame;
+    if (frame.height() > available.height() && verticalScrollBarWidth > 0)
+        return frameOnScreen(frame.adjusted(0, 0, verticalScrollBarWidth, 0), available);
     const int width = std::min(frame.width(), available.width());
     const int height = std::min(frame.height(), available.height());
     return {clampedStart(frame.left(), width, available.left(), available.width()),

@@ -171,6 +171,26 @@ INSTANTIATE_TEST_SUITE_P(
                                      "the client area is larger than 8388607 pixels a side", "size 8388608 1\n"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& row) { return row.param.name; });
 
+// A bad line is reported with what is wrong in it.
+TEST(Runner, SaysWhatIsWrongWithABadLine)
+{
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {{"save", "save needs a file name"},
+                 {"save ", "save needs a file name"},
+                 {"state now", "state takes nothing after it"},
+                 {"state ", "state takes nothing after it"},
+                 {" click N3", "a line starts with its action, not with a blank"},
+                 {"fly", "unknown action 'fly'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const TraceRun run = runTrace(std::string(c.line) + "\n");
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.diagnostics, std::string("kurvix-trace: line 1: ") + c.reason + "\n");
+    }
+}
+
 std::string fileBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -293,6 +313,20 @@ TEST(TraceProgram, StopsWithTheStatusOfABadLineOrAnUnwritableFile)
 
 // prlimit and a shell are the Linux way to make a real write fail.
 #ifndef _WIN32
+// Events that cannot be written are no finished run either.
+TEST(TraceProgram, EventsThatCannotBeWrittenEndTheRunWithStatus3)
+{
+    const std::string diagnostics = temporaryFile("events.err");
+    const std::string command = std::string("printf 'click N3\\n' | '") + KURVIX_TRACE_PATH + "' >/dev/full 2>'" +
+                                diagnostics + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    std::ifstream in(diagnostics);
+    const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(said, "kurvix-trace: cannot write the events to standard output\n");
+    std::remove(diagnostics.c_str());
+}
+
 std::string contentsOf(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

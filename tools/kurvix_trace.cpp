@@ -45,5 +45,11 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);
     const int status = kurvix::runScenario(std::cin, std::cout, std::cerr);
     std::cout.flush();
+    // Events that did not reach a full disk or a file-size limit are not a
+    // finished run.
+    if (!std::cout) {
+        std::cerr << "kurvix-trace: cannot write the events to standard output\n";
+        return 3;
+    }
     return status;
 }

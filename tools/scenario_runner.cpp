@@ -114,16 +114,18 @@ public:
             click(rest);
         else if (action == "set")
             setText(rest);
-        else if (action == "save" && !rest.empty())
-            save(std::string(rest));
-        else if (action == "state" && rest.empty() && blank == std::string_view::npos)
-            printState();
+        else if (action == "save")
+            save(rest);
+        else if (action == "state")
+            printState(blank);
         else if (line == "undo")
             undo();
         else if (line == "redo")
             redo();
         else if (line == "record")
             printRecord();
+        else if (action.empty())
+            throw BadLine{"a line starts with its action, not with a blank"};
         else
             throw BadLine{"unknown action '" + std::string(action) + "'"};
     }
@@ -157,15 +159,20 @@ private:
         form_.panel().setText(*id, text);
     }
 
-    void save(const std::string& path)
+    void save(std::string_view path)
     {
+        if (path.empty())
+            throw BadLine{"save needs a file name"};
         if (std::optional<std::string> failure =
-                savePicture(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), path))
-            throw UnwritableFile{path, std::move(*failure)};
+                savePicture(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), std::string(path)))
+            throw UnwritableFile{std::string(path), std::move(*failure)};
     }
 
-    void printState()
+    // `blank`: where the action's name ended, if anything followed it.
+    void printState(std::size_t blank)
     {
+        if (blank != std::string_view::npos)
+            throw BadLine{"state takes nothing after it"};
         events_.numbered("unit ", form_.unitLength());
         for (std::size_t i = 0; i < kControlCount; ++i) {
             const auto id = static_cast<ControlId>(i);

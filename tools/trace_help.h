@@ -27,7 +27,7 @@ Options:
       --version  print the version and exit
 
 Exit status: 0 at the end of the script or when the window closes, 2 at the
-first bad line, 3 when the file of a save cannot be written.
+first bad line, 3 when the file of a save or the events cannot be written.
 
 Example, the parabola y = 0.3x^2 - 3x + 2:
   printf 'click N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n' | kurvix-trace

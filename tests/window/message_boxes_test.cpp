@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,6 +29,18 @@ QString helpTextAsShown()
     return QStringLiteral(
                "选择函数类型，输入参数即可\n注意运行时窗体不要被其他挡住\n若单位1过长，则可能会导致不可预料的错误\n") +
            QString::fromUtf8(kMakerAddress.data(), static_cast<qsizetype>(kMakerAddress.size()));
+}
+
+// How many lines of the viewer's first block, which holds the long line of
+// words, begin inside a word.
+int linesStartingInAWord(const QPlainTextEdit& viewer)
+{
+    const QTextBlock block = viewer.document()->firstBlock();
+    const QTextLayout* layout = block.layout();
+    int count = 0;
+    for (int i = 1; layout && i < layout->lineCount(); ++i)
+        count += !block.text().at(layout->lineAt(i).textStart() - 1).isSpace();
+    return count;
 }
 
 }  // namespace
@@ -124,7 +139,7 @@ private slots:
         };
         form_->showMessage(text.toStdString());
         const QRect screen = form_->screen()->availableGeometry();
-        QVERIFY(qAbs(box.center().x() - screen.center().x()) <= 1);
+        QVERIFY2(qAbs(box.center().x() - screen.center().x()) <= 1, qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         QVERIFY(qAbs(box.center().y() - screen.center().y()) <= 1);
         QVERIFY2(label.width() <= screen.width() / 2, qPrintable(QString::number(label.width())));
         QVERIFY(!scrolled);
@@ -139,6 +154,11 @@ private slots:
         QTest::newRow("one long word in an error")
             << true << QStringLiteral("'%1' is not a valid floating point value.").arg(QStringLiteral("x").repeated(32'767));
         QTest::newRow("many lines") << false << QStringLiteral("一行\n").repeated(2000);
+        QTest::newRow("a million-character word")
+            << true << QStringLiteral("'%1' is not a valid floating point value.").arg(QStringLiteral("7").repeated(1'000'000));
+        QTest::newRow("many words") << true
+                                    << QStringLiteral("'%1' is not a valid floating point value.")
+                                           .arg(QStringLiteral("12345 67 890123 ").repeated(4000));
     }
     void tallTextScrollsInABoxOnTheScreen()
     {
@@ -148,12 +168,14 @@ private slots:
         QRect ok;
         QString shown;
         int scrollRange = 0;
+        int brokenInWords = -1;
         bool answered = false;
         whileBoxOpen_ = [&](QMessageBox& open) {
             box = open.frameGeometry();
             ok = QRect(open.buttons().at(0)->mapTo(&open, QPoint(0, 0)), open.buttons().at(0)->size());
             const auto* viewer = open.findChild<QPlainTextEdit*>();
-            shown = viewer ? viewer->toPlainText() : QString();
+            shown = viewer ? viewer->toPlainText().remove(QChar(0x200B)) : QString();
+            brokenInWords = viewer ? linesStartingInAWord(*viewer) : 0;
             scrollRange = viewer ? viewer->verticalScrollBar()->maximum() : 0;
             QTimer::singleShot(2000, &open, &QMessageBox::close);  // no hang if Enter is ignored
             QTest::keyClick(open.focusWidget() ? open.focusWidget() : &open, Qt::Key_Return);
@@ -168,6 +190,8 @@ private slots:
         QVERIFY(QRect(QPoint(0, 0), box.size()).contains(ok));
         QCOMPARE(shown, text);
         QVERIFY(scrollRange > 0);
+        if (!text.contains(QStringLiteral("xxxx")) && !text.contains(QStringLiteral("7777")))
+            QCOMPARE(brokenInWords, 0);
         QVERIFY(answered);
     }
 

@@ -47,11 +47,27 @@ public:
 };
 
 // One session played in the window and in kurvix-trace: the axes, the
-// typical parabola, then with the panel hidden a line across the panel's
-// area, the panel shown again.
-constexpr const char* kSessionScript =
-    "click N3\nclick N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n"
-    "click N4\nset Edit1 -1\nset Edit2 -2\nclick Button2\nclick Button1\nclick Button3\n";
+// typical parabola with a written with the locale's decimal separator, then
+// with the panel hidden a line across the panel's area, the panel shown
+// again.
+QByteArray sessionScript(const QByteArray& parabolaA)
+{
+    return "click N3\nclick N7\nset Edit1 " + parabolaA + "\nset Edit2 -3\nset Edit3 2\nclick Button1\n"
+           "click N4\nset Edit1 -1\nset Edit2 -2\nclick Button2\nclick Button1\nclick Button3\n";
+}
+
+// Names the locale for the whole process and whatever it starts, while it
+// lives.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QByteArray& name) : saved_(qgetenv("LC_ALL")) { qputenv("LC_ALL", name); }
+    ~ScopedLocale() { saved_.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved_); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QByteArray saved_;
+};
 
 QImage asRgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
@@ -128,11 +144,11 @@ private:
         qobject_cast<QLineEdit*>(control(edit))->clear();
         QTest::keyClicks(control(edit), QString::fromLatin1(text));
     }
-    void playSessionInTheWindow()
+    void playSessionInTheWindow(const char* parabolaA = kParabolaA)
     {
         trigger("N3");
         trigger("N7");
-        type(ControlId::Edit1, kParabolaA);
+        type(ControlId::Edit1, parabolaA);
         type(ControlId::Edit2, kParabolaB);
         type(ControlId::Edit3, kParabolaC);
         press(ControlId::Button1);
@@ -174,25 +190,33 @@ private slots:
         QCOMPARE(control(ControlId::Button3)->contextMenuPolicy(), Qt::PreventContextMenu);
     }
 
+    // Under the same locale both read a decimal comma, or neither does;
+    // de_DE.UTF-8 is made by scripts/install-deps.sh where the system lacks it.
     void savesTheSamePixelsAsTheRunner_data()
     {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QByteArray>("parabolaA");
         QTest::addColumn<bool>("demonstration");
-        QTest::newRow("a line drawn with the panel hidden") << false;
-        QTest::newRow("the demonstration") << true;
+        QTest::newRow("a line drawn with the panel hidden") << QByteArray("C") << QByteArray(kParabolaA) << false;
+        QTest::newRow("the same under a German locale") << QByteArray("de_DE.UTF-8") << QByteArray("0,3") << false;
+        QTest::newRow("the demonstration") << QByteArray("C") << QByteArray(kParabolaA) << true;
     }
     void savesTheSamePixelsAsTheRunner()
     {
+        QFETCH(QByteArray, locale);
+        QFETCH(QByteArray, parabolaA);
         QFETCH(bool, demonstration);
+        const ScopedLocale scoped(locale);
         // The runner blanks with the default palette's button face.
         QCOMPARE(form_->canvas().background(), opaque(kDefaultButtonFaceRgb));
         if (demonstration)
             form_->core().click("N20");
         else
-            playSessionInTheWindow();
+            playSessionInTheWindow(parabolaA.constData());
         const QString fromRunner = pathIn("runner.png");
         QProcess runner;
         runner.start(QStringLiteral(KURVIX_TRACE_PATH), {});
-        runner.write(demonstration ? "click N20\n" : kSessionScript);
+        runner.write(demonstration ? QByteArray("click N20\n") : sessionScript(parabolaA));
         runner.write(("save " + fromRunner + "\n").toUtf8());
         runner.closeWriteChannel();
         QVERIFY(runner.waitForFinished(30000));

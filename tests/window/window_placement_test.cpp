@@ -46,6 +46,23 @@ private slots:
         QCOMPARE(frameOnScreen(frame, available), placed);
     }
 
+    // Made shorter, the window shows a vertical scroll bar: where the screen
+    // has room it is made wider by the bar, so that no horizontal one shows.
+    void shorterFrameMakesRoomForItsScrollBar_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("room beside") << QRect(0, 0, 1280, 600) << QRect(449, 0, 650, 600);
+        QTest::newRow("room only when moved") << QRect(0, 0, 1090, 600) << QRect(440, 0, 650, 600);
+        QTest::newRow("no room") << QRect(0, 0, 640, 600) << QRect(0, 0, 640, 600);
+    }
+    void shorterFrameMakesRoomForItsScrollBar()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(frameOnScreen(QRect(449, 41, 635, 1000), available, 15), placed);
+    }
+
     void sizeIsBoundByWhatItsImageCanHave_data()
     {
         QTest::addColumn<QSize>("requested");
