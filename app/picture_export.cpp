@@ -165,8 +165,8 @@ bool PictureExport::printOn(QPrinter& printer)
     const QSizeF size(picture.clientWidth(), picture.clientHeight());
     QPainter painter;
     if (size.isEmpty() || !painter.begin(&printer)) {
-        const QString reason = size.isEmpty() ? QStringLiteral("the client area is empty")
-                                              : QStringLiteral("the printer cannot be opened");
+        const QString reason = size.isEmpty() ? QStringLiteral("绘图区没有像素")
+                                              : QStringLiteral("打印机无法打开");
         showError_(QStringLiteral("无法打印图片：%1").arg(reason));
         return false;
     }

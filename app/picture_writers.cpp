@@ -16,7 +16,7 @@ namespace kurvix {
 
 namespace {
 
-const QString kOutOfMemory = QStringLiteral("Out of memory");
+const QString kOutOfMemory = QStringLiteral("内存不足");
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -58,7 +58,7 @@ std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb backgro
     svg.setTitle(fromUtf8(kPictureTitle));
     svg.setDescription(fromUtf8(pictureCreator()));
     if (!paintOn(svg, picture, background))
-        return QStringLiteral("the SVG document could not be made");
+        return QStringLiteral("无法生成 SVG 文档");
     return bytes;
 }
 
@@ -76,7 +76,7 @@ std::variant<QByteArray, QString> encodePdf(const Picture& picture, QRgb backgro
     pdf.setTitle(fromUtf8(kPictureTitle));
     pdf.setCreator(fromUtf8(pictureCreator()));
     if (!paintOn(pdf, picture, background))
-        return QStringLiteral("the PDF document could not be made");
+        return QStringLiteral("无法生成 PDF 文档");
     return bytes;
 }
 
@@ -117,7 +117,7 @@ QRectF fittedPlace(QSizeF pictureSize, const QRectF& area)
 std::variant<QByteArray, QString> encodePicture(const Picture& picture, QRgb background, PictureFormat format)
 {
     if (picture.clientWidth() == 0 || picture.clientHeight() == 0)
-        return QStringLiteral("the client area is empty");
+        return QStringLiteral("绘图区没有像素");
     try {
         switch (format) {
         case PictureFormat::svg:
