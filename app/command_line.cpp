@@ -34,8 +34,9 @@ Actions (blank lines and lines starting with # are skipped):
   set NAME TEXT   set the text of Edit1-Edit4 to everything after NAME and
                   the blank that follows it
   state           print the unit length and the state of every control
-  save FILE       write the client area's picture to FILE as PNG, SVG or PDF
-                  by its extension (.png, .svg, .pdf; PNG without one)
+  save FILE       write the client area's picture to FILE as PNG, SVG, PDF or
+                  JPEG by its extension (.png, .svg, .pdf, .jpg, .jpeg; PNG
+                  without one)
 
 Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libqt6svg6 qt6-svg-dev libxcb1-dev libpng-dev libcairo2-dev
+  libjpeg62-turbo-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
