@@ -11,5 +11,6 @@ namespace kurvix::bench {
 std::vector<Comparison> registerPlotBenchmarks();
 std::vector<Comparison> registerCanvasBenchmarks();
 std::vector<Comparison> registerDemonstrationBenchmark();
+std::vector<Comparison> registerPictureFileBenchmarks();
 
 }  // namespace kurvix::bench

@@ -30,10 +30,11 @@ inline constexpr std::array kPictureFormats{
 };
 
 // What each program writes, in the order its file dialog offers them. The
-// runner has no raster writer but libpng's.
+// runner's raster writers are libpng and libjpeg: it writes no BMP.
 inline constexpr std::array kWindowFormats{PictureFormat::png, PictureFormat::svg, PictureFormat::pdf,
                                            PictureFormat::jpeg, PictureFormat::bmp};
-inline constexpr std::array kTraceFormats{PictureFormat::png, PictureFormat::svg, PictureFormat::pdf};
+inline constexpr std::array kTraceFormats{PictureFormat::png, PictureFormat::svg, PictureFormat::pdf,
+                                          PictureFormat::jpeg};
 
 const PictureFormatInfo& formatInfo(PictureFormat format);
 

@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libqt6svg6 qt6-svg-dev libxcb1-dev libpng-dev libcairo2-dev libutfcpp-dev
+  libjpeg62-turbo-dev
   librsvg2-bin
   fonts-wqy-microhei
   qt6-translations-l10n
@@ -21,6 +22,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
+  poppler-utils
   locales
   clang libclang-rt-14-dev valgrind
   debhelper dpkg-dev devscripts file lintian appstream desktop-file-utils man-db

@@ -30,7 +30,7 @@ std::string chosen(const FormatCase& c)
 
 TEST(PictureFormats, TheExtensionChoosesAmongWhatTheProgramWrites)
 {
-    const std::string traceList = "; supported: .png .svg .pdf";
+    const std::string traceList = "; supported: .png .svg .pdf .jpg .jpeg";
     const FormatCase cases[] = {
         {"a.png", false, "png"},
         {"dir/a.svg", false, "svg"},
@@ -42,7 +42,8 @@ TEST(PictureFormats, TheExtensionChoosesAmongWhatTheProgramWrites)
         {"a.jpg", true, "jpg"},
         {"a.JPEG", true, "jpg"},
         {"a.bmp", true, "bmp"},
-        {"a.jpg", false, "unsupported file extension \".jpg\"" + traceList},
+        {"a.jpeg", false, "jpg"},
+        {"a.bmp", false, "unsupported file extension \".bmp\"" + traceList},
         {"a.", false, "unsupported file extension \".\"" + traceList},
         {"a.xyz", true, "unsupported file extension \".xyz\"; supported: .png .svg .pdf .jpg .jpeg .bmp"},
     };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // kurvix-trace's runner: how it reads its script (bad lines, escaped texts),
-// its `save FILE` action (the client area's picture as a PNG, an SVG or a PDF
-// by the file's extension, the vector files rasterised giving the PNG's
+// its `save FILE` action (the client area's picture as a PNG, an SVG, a PDF
+// or a JPEG by the file's extension, the vector files rasterised giving the PNG's
 // pixels, the same events as without it, and a status of its own when the
 // file cannot be written), and the program itself, run as a user runs it.
 
@@ -159,10 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"NoPixels", "/dev/null", "the client area is empty", "size 0 10\n"},
                       UnwritableCase{"MoreThanTheAddressSpace", "/dev/null", "Cannot allocate memory",
                                      "size 2147483647 2147483647\n"},
-                      UnwritableCase{"UnsupportedExtension", "/nonexistent-kurvix-folder/a.jpg",
-                                     "unsupported file extension \".jpg\"; supported: .png .svg .pdf"},
+                      UnwritableCase{"UnsupportedExtension", "/nonexistent-kurvix-folder/a.bmp",
+                                     "unsupported file extension \".bmp\"; supported: .png .svg .pdf .jpg .jpeg"},
                       UnwritableCase{"TrailingDot", "/nonexistent-kurvix-folder/a.",
-                                     "unsupported file extension \".\"; supported: .png .svg .pdf"},
+                                     "unsupported file extension \".\"; supported: .png .svg .pdf .jpg .jpeg"},
+                      UnwritableCase{"JpegBeyondLibjpeg", "/nonexistent-kurvix-folder/a.jpg",
+                                     "Maximum supported image dimension is 65500 pixels", "size 65501 1\n"},
                       UnwritableCase{"VectorMissingFolder", "/nonexistent-kurvix-folder/a.svg",
                                      "No such file or directory"},
                       UnwritableCase{"VectorNoPixels", "/nonexistent-kurvix-folder/a.pdf", "the client area is empty",
@@ -255,19 +257,23 @@ TEST(SaveAction, VectorFilesRasteriseToThePngsPixels)
 }
 
 // A name without an extension gets a PNG under that very name; the case of an
-// extension does not matter; a refused name leaves what was there.
+// extension does not matter; JPEG by libjpeg; a refused name leaves what was
+// there.
 TEST(SaveAction, TheExtensionChoosesTheFormat)
 {
     const std::string plain = temporaryFile("no-extension");
     const std::string upper = temporaryFile("upper.SVG");
+    const std::string jpeg = temporaryFile("photo.jpeg");
     const std::string refused = temporaryFile("kept.xyz");
     std::ofstream(refused) << "before";
-    const TraceRun run = runTrace("click N3\nsave " + plain + "\nsave " + upper + "\nsave " + refused + "\n");
+    const TraceRun run = runTrace("click N3\nsave " + plain + "\nsave " + upper + "\nsave " + jpeg + "\nsave " +
+                                  refused + "\n");
     EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(fileBytes(plain).substr(1, 3), "PNG");
     EXPECT_EQ(fileBytes(upper).substr(0, 5), "<?xml");
+    EXPECT_EQ(fileBytes(jpeg).substr(0, 3), "\xFF\xD8\xFF");
     EXPECT_EQ(fileBytes(refused), "before");
-    for (const std::string& path : {plain, upper, refused})
+    for (const std::string& path : {plain, upper, jpeg, refused})
         std::remove(path.c_str());
 }
 

@@ -4,6 +4,7 @@
 
 #include "form/picture_formats.h"
 #include "files/whole_file.h"
+#include "tools/jpeg_file.h"
 #include "tools/png_file.h"
 #include "tools/vector_picture.h"
 
@@ -11,13 +12,14 @@ namespace kurvix {
 
 namespace {
 
-std::optional<std::string> saveVectorPicture(const Picture& picture, Argb background, VectorFormat format,
-                                             const std::string& path)
+// Made in memory by `encode`, then written whole.
+template <typename Encoder>
+std::optional<std::string> saveEncoded(const std::string& path, Encoder encode)
 {
-    std::string document;
-    if (std::optional<std::string> failure = encodeVectorPicture(picture, background, format, document))
+    std::string bytes;
+    if (std::optional<std::string> failure = encode(bytes))
         return failure;
-    return writeWholeFile(path, document);
+    return writeWholeFile(path, bytes);
 }
 
 }  // namespace
@@ -29,10 +31,14 @@ std::optional<std::string> savePicture(const Picture& picture, Argb background, 
         return *refusal;
     switch (std::get<PictureFormat>(chosen)) {
     case PictureFormat::svg:
-        return saveVectorPicture(picture, background, VectorFormat::svg, path);
-    case PictureFormat::pdf:
-        return saveVectorPicture(picture, background, VectorFormat::pdf, path);
-    default:  // PNG, the only raster format the runner writes
+    case PictureFormat::pdf: {
+        const VectorFormat vector = std::get<PictureFormat>(chosen) == PictureFormat::svg ? VectorFormat::svg
+                                                                                            : VectorFormat::pdf;
+        return saveEncoded(path, [&](std::string& out) { return encodeVectorPicture(picture, background, vector, out); });
+    }
+    case PictureFormat::jpeg:
+        return saveEncoded(path, [&](std::string& out) { return encodeJpeg(picture, background, out); });
+    default:  // PNG; the runner has no BMP writer
         return savePng(picture, background, path);
     }
 }

@@ -18,7 +18,9 @@ Actions (blank lines and lines starting with # are skipped):
   set NAME TEXT   set the text of Edit1-Edit4 to everything after NAME and
                   the blank that follows it
   state           print the unit length and the state of every control
-  save FILE       write the client area's picture as a PNG file
+  save FILE       write the client area's picture to FILE as PNG, SVG, PDF or
+                  JPEG by its extension (.png, .svg, .pdf, .jpg, .jpeg; PNG
+                  without one)
 
 Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
 
@@ -27,7 +29,8 @@ Options:
       --version  print the version and exit
 
 Exit status: 0 at the end of the script or when the window closes, 2 at the
-first bad line, 3 when the file of a save or the events cannot be written.
+first bad line, 3 when the file of a save or the events cannot be written, or
+the extension of a save names no format.
 
 Example, the parabola y = 0.3x^2 - 3x + 2:
   printf 'click N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n' | kurvix-trace
