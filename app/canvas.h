@@ -25,6 +25,7 @@ public:
     explicit Canvas(const FormCore& core, QWidget* parent = nullptr);
 
     const Picture& picture() const { return picture_; }
+    Picture& picture() { return picture_; }
     QRgb background() const;
     // The client area at its current size as the user sees it without the
     // controls; a null image when there is not the memory for it.

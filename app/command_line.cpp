@@ -8,10 +8,10 @@ namespace kurvix {
 
 namespace {
 
-constexpr std::string_view kWindowHelp = R"(Usage: kurvix [QT-OPTION]...
+constexpr std::string_view kWindowHelp = R"(Usage: kurvix [QT-OPTION]... [FILE]
 Opens Kurvix, a plotter of elementary functions with a Simplified Chinese
 interface: choose a kind of curve in the 作图 menu, type its coefficients and
-press "ok".
+press "ok". FILE, a drawing saved by 保存作图… (.kurvix), is opened at start.
 
   -h, --help     print this help and exit
       --version  print the version and exit
@@ -35,6 +35,9 @@ Actions (blank lines and lines starting with # are skipped):
                   the blank that follows it
   state           print the unit length and the state of every control
   save FILE       write the client area's picture as a PNG file
+  record          print the drawing's record as a drawing file, each line
+                  after "record "
+  undo, redo      take back the last command, or run it again
 
 Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
 
@@ -69,6 +72,12 @@ std::span<const char* const> programArguments(int argc, const char* const* argv)
     return {argv + 1, static_cast<std::size_t>(argc - 1)};
 }
 
+// The window's first argument when it is no option: the drawing to open.
+bool isDrawingArgument(Program program, std::span<const char* const> arguments)
+{
+    return program == Program::window && !arguments.empty() && !std::string_view(arguments.front()).starts_with('-');
+}
+
 bool contains(std::span<const char* const> arguments, std::string_view wanted)
 {
     return std::any_of(arguments.begin(), arguments.end(),
@@ -93,7 +102,9 @@ std::optional<int> answerHelpOrVersion(Program program, int argc, const char* co
 
 std::optional<int> rejectArguments(Program program, int argc, const char* const* argv, std::ostream& errors)
 {
-    const std::span<const char* const> arguments = programArguments(argc, argv);
+    std::span<const char* const> arguments = programArguments(argc, argv);
+    if (isDrawingArgument(program, arguments))
+        arguments = arguments.subspan(1);
     if (arguments.empty())
         return std::nullopt;
     const std::string_view argument = arguments.front();
@@ -101,6 +112,14 @@ std::optional<int> rejectArguments(Program program, int argc, const char* const*
     errors << name << (argument.starts_with('-') ? ": unknown option '" : ": unexpected argument '") << argument
            << "' (try '" << name << " --help')\n";
     return 2;
+}
+
+std::optional<std::string_view> drawingToOpen(int argc, const char* const* argv)
+{
+    const std::span<const char* const> arguments = programArguments(argc, argv);
+    if (!isDrawingArgument(Program::window, arguments))
+        return std::nullopt;
+    return arguments.front();
 }
 
 }  // namespace kurvix

@@ -20,7 +20,11 @@ enum class Program { window, trace };
 // `out` and returns the exit status 0; otherwise returns nullopt.
 std::optional<int> answerHelpOrVersion(Program program, int argc, const char* const* argv, std::ostream& out);
 
-// Arguments the program does not take: reports the first on `errors` in one
+// The drawing file the window is asked to open at start: its first argument
+// when that is no option.
+std::optional<std::string_view> drawingToOpen(int argc, const char* const* argv);
+
+// Arguments the program does not take (the window takes one drawing file): reports the first on `errors` in one
 // line and returns the exit status 2; returns nullopt when there is none.
 std::optional<int> rejectArguments(Program program, int argc, const char* const* argv, std::ostream& errors);
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <iostream>
 
@@ -20,5 +21,7 @@ int main(int argc, char* argv[])
     kurvix::installToolkitTranslations();
     kurvix::TForm1 form;
     form.show();
+    if (const auto drawing = kurvix::drawingToOpen(argc, argv))
+        form.drawingFiles().openFrom(QFile::decodeName(drawing->data()));
     return QApplication::exec();
 }

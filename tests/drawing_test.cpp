@@ -258,8 +258,9 @@ TEST(Runner, UndoesAndRedoesSilently)
     EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
     EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
     EXPECT_EQ(run.eventsStartingWith("record "),
-              (std::vector<std::string>{"record click N3", "record click N7", "record set Edit1 1",
-                                        "record set Edit2 0", "record set Edit3 0", "record click N3",
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record click N3", "record click N7",
+                                        "record set Edit1 1", "record set Edit2 0", "record set Edit3 0",
+                                        "record # Kurvix drawing, version 1", "record click N3",
                                         "record click N7", "record set Edit1 1", "record set Edit2 0",
                                         "record set Edit3 0", "record click Button1"}));
 }
