@@ -10,5 +10,6 @@ namespace kurvix::bench {
 std::vector<Comparison> registerPlotBenchmarks();
 std::vector<Comparison> registerCanvasBenchmarks();
 std::vector<Comparison> registerDemonstrationBenchmark();
+std::vector<Comparison> registerUndoBenchmarks();
 
 }  // namespace kurvix::bench
