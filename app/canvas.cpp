@@ -39,9 +39,6 @@ Canvas::Canvas(const FormCore& core, QWidget* parent) : QWidget(parent), core_(c
 {
     // The paint event covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A click on the drawing takes the focus from a field, so that the keys
-    // of undo and redo reach the drawing rather than the field's typing.
-    setFocusPolicy(Qt::ClickFocus);
     coverWithControls(picture_, core_.panel());
     picture_.setButtonFace(background());
 }

@@ -15,8 +15,8 @@ class Canvas;
 // 打开作图… (Ctrl+O) and 保存作图… (Ctrl+Shift+S) a .kurvix file, 撤销 and 重做.
 // Undo and redo take the keys every program uses for them, Ctrl+Z and
 // Ctrl+Y or Ctrl+Shift+Z, but a field with the focus keeps them for its own
-// typing: they reach the drawing from anywhere else (the drawing area takes
-// the focus when clicked).
+// typing: they reach the drawing from anywhere else (a button, after "ok"
+// pressed with the mouse) and the menu always.
 class DrawingFiles final : public QObject {
 public:
     // Asks the user for a file, starting from `suggested`; an empty path when

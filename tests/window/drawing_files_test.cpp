@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(form_->canvas().picture().pixel(200, 11), opaque(0xFFFF00));
     }
 
-    // While a field has the focus the keys undo its typing; after a click on
-    // the drawing they undo the drawing.
+    // While a field has the focus the keys undo its typing; elsewhere they
+    // undo the drawing.
     void undoKeysLeaveTheFieldsTheirOwn()
     {
         trigger("N3");
@@ -159,13 +159,13 @@ private slots:
         QCOMPARE(control<QLineEdit>(ControlId::Edit2)->text(), QString());
         QCOMPARE(form_->canvas().snapshot(), line);
 
-        QTest::mouseClick(&form_->canvas(), Qt::LeftButton, {}, QPoint(100, 100));
-        QCOMPARE(QApplication::focusWidget(), &form_->canvas());
-        QTest::keyClick(&form_->canvas(), Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(&form_->canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QWidget* ok = control(ControlId::Button1);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ok, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form_->canvas().snapshot(), axes);
-        QTest::keyClick(&form_->canvas(), Qt::Key_Y, Qt::ControlModifier);
-        QTest::keyClick(&form_->canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ok, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(ok, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form_->canvas().snapshot(), line);
     }
 
