@@ -105,12 +105,16 @@ QScrollArea* makeDrawingView(Canvas& canvas, QWidget* parent)
 
 TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sleeper, QWidget* parent)
     : QMainWindow(parent),
-      core_(*this),
+      drawing_(*this),
+      core_(drawing_.core()),
       boxes_(std::move(boxes)),
       sleeper_(std::move(sleeper)),
       canvas_(new Canvas(core_, this)),
       drawingView_(makeDrawingView(*canvas_, this)),
       pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); })),
+      drawingFiles_(new DrawingFiles(
+          *canvas_, drawing_, [this](const QString& text) { showError(text.toStdString()); },
+          [this](PixelSize size) { giveClientAreaIfItFits(size); })),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
@@ -261,6 +265,20 @@ void TForm1::keepOnScreen()
 // scrolls to the part the window does not show. Should the user enlarge the
 // window, the canvas grows with it again, but never below that size.
 void TForm1::scrollStartingClientArea() { canvas_->setMinimumSize(toQSize(kStartingClientSize)); }
+
+// A drawing opened ends with the client size it was made at: the window
+// takes it when the whole window then still fits on its screen.
+void TForm1::giveClientAreaIfItFits(PixelSize client)
+{
+    const QSize grown = frameGeometry().size() + toQSize(client) - drawingView_->size();
+    const QScreen* shownOn = QGuiApplication::screenAt(frameGeometry().center());
+    const QRect available = (shownOn ? shownOn : screen())->availableGeometry();
+    if (grown.width() > available.width() || grown.height() > available.height())
+        return;
+    resize(size() + toQSize(client) - drawingView_->size());
+    if (!available.contains(frameGeometry()))
+        move(frameOnScreen(frameGeometry(), available).topLeft());
+}
 
 void TForm1::showEvent(QShowEvent* event)
 {

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "app/canvas.h"
+#include "app/drawing_files.h"
 #include "form/form_core.h"
 #include "app/message_boxes.h"
 #include "app/picture_export.h"
 #include "app/sleeper.h"
 #include "app/window_watch.h"
+#include "drawing/drawing.h"
 
 class QLineEdit;
 class QScrollArea;
@@ -22,18 +24,21 @@ namespace kurvix {
 // only when the window opens on a screen too small for it. Every command is
 // FormCore's: the window only mirrors the panel's state, passes clicks on and
 // provides the boxes, the pause and closing.
-class TForm1 final : public QMainWindow, public FormHost {
+class TForm1 final : public QMainWindow, public DrawingHost {
 public:
     explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
                     std::unique_ptr<Sleeper> sleeper = std::make_unique<EventLoopSleeper>(),
                     QWidget* parent = nullptr);
 
     FormCore& core() { return core_; }
+    Drawing& drawing() { return drawing_; }
+    DrawingFiles& drawingFiles() { return *drawingFiles_; }
     Canvas& canvas() { return *canvas_; }
     PictureExport& pictureExport() { return *pictureExport_; }
     QWidget& control(ControlId id) { return *controls_[static_cast<std::size_t>(id)]; }
 
     Surface& surface() override { return *canvas_; }
+    Picture& picture() override { return canvas_->picture(); }
     void showMessage(std::string_view text) override;
     void showError(std::string_view text) override;
     void pause(int milliseconds) override;
@@ -60,13 +65,16 @@ private:
     void abandonCommand();
     void closeModalWindows();
     void endAfterDestroyed();
+    void giveClientAreaIfItFits(PixelSize client);
 
-    FormCore core_;
+    Drawing drawing_;
+    FormCore& core_;
     std::unique_ptr<BoxPresenter> boxes_;
     std::unique_ptr<Sleeper> sleeper_;
     Canvas* canvas_;
     QScrollArea* drawingView_;
     PictureExport* pictureExport_;
+    DrawingFiles* drawingFiles_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
     bool closing_ = false;

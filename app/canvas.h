@@ -28,6 +28,7 @@ public:
     const Picture& picture() const { return picture_; }
     // The picture at the client area's current size.
     const Picture& shownPicture();
+    Picture& picture() { return picture_; }
     QRgb background() const;
     // The client area at its current size as the user sees it without the
     // controls; a null image when there is not the memory for it.

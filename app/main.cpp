@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <iostream>
 #include <optional>
@@ -32,5 +33,7 @@ int main(int argc, char* argv[])
     kurvix::installToolkitTranslations();
     kurvix::TForm1 form;
     form.show();
+    if (const auto drawing = kurvix::drawingToOpen(kurvix::kWindowProgram, argc, argv))
+        form.drawingFiles().openFrom(QFile::decodeName(drawing->data()));
     return QApplication::exec();
 }

@@ -6,10 +6,10 @@
 
 namespace kurvix {
 
-inline constexpr ProgramDescription kWindowProgram{"kurvix", R"(Usage: kurvix [QT-OPTION]...
+inline constexpr ProgramDescription kWindowProgram{"kurvix", R"(Usage: kurvix [QT-OPTION]... [FILE]
 Opens Kurvix, a plotter of elementary functions with a Simplified Chinese
 interface: choose a kind of curve in the 作图 menu, type its coefficients and
-press "ok".
+press "ok". FILE, a drawing saved by 保存作图… (.kurvix), is opened at start.
 
   -h, --help     print this help and exit
       --version  print the version and exit
@@ -18,6 +18,6 @@ Qt's usual options work as in any Qt program, for example -platform NAME,
 -display DISPLAY, -style STYLE and -reverse.
 
 Manual: man kurvix
-)"};
+)", true};
 
 }  // namespace kurvix

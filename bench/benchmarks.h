@@ -12,5 +12,6 @@ std::vector<Comparison> registerPlotBenchmarks();
 std::vector<Comparison> registerCanvasBenchmarks();
 std::vector<Comparison> registerDemonstrationBenchmark();
 std::vector<Comparison> registerPictureFileBenchmarks();
+std::vector<Comparison> registerUndoBenchmarks();
 
 }  // namespace kurvix::bench

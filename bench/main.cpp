@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     std::vector<kurvix::bench::Comparison> comparisons;
     for (const auto& registerGroup : {kurvix::bench::registerPlotBenchmarks, kurvix::bench::registerCanvasBenchmarks,
                                       kurvix::bench::registerDemonstrationBenchmark,
-                                      kurvix::bench::registerPictureFileBenchmarks}) {
+                                      kurvix::bench::registerPictureFileBenchmarks,
+                                      kurvix::bench::registerUndoBenchmarks}) {
         const std::vector<kurvix::bench::Comparison> group = registerGroup();
         comparisons.insert(comparisons.end(), group.begin(), group.end());
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "app/form_core.h"
+#include "form/form_core.h"
 #include "app/picture_writers.h"
 #include "bench/benchmarks.h"
 #include "input/control_layout.h"

@@ -86,7 +86,7 @@ private:
 };
 
 Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing)
-    : stage_(window), core_(stage_), firstSpacing_(checkpointSpacing), spacing_(checkpointSpacing)
+    : stage_(window), core_(stage_), spacing_(checkpointSpacing)
 {
     core_.setCommandListener(this);
     startRecording();
@@ -107,7 +107,6 @@ void Drawing::startRecording()
     position_ = 0;
     recorded_ = start.recorded;
     checkpoints_ = {std::move(start)};
-    spacing_ = firstSpacing_;
     sinceCheckpoint_ = {};
 }
 
@@ -313,25 +312,23 @@ void Drawing::keepCheckpointIfDue()
     if (sinceCheckpoint_ < spacing_ || position_ == 0)
         return;
     // After an undo, checkpoints further on are kept for redo.
-    const auto later = std::ranges::find_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position >= position_; });
+    const auto later =
+        std::ranges::find_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position >= position_; });
     if (later != checkpoints_.end() && later->position == position_)
         return;
     checkpoints_.insert(later, momentNow());
     sinceCheckpoint_ = {};
-    const std::size_t budget =
-        std::max(stage_.window().picture().tileCount() / 4, kSmallestCheckpointBudgetTiles);
-    while (checkpoints_.size() > 1 && checkpointTiles() > budget)
-        thinCheckpoints();
+    dropOldCheckpoints();
 }
 
-// Keeps the start and every other checkpoint after it.
-void Drawing::thinCheckpoints()
+// The oldest go first, but never the start nor the two last: undoing the
+// last commands stays quick, older ones replay from further back.
+void Drawing::dropOldCheckpoints()
 {
-    std::vector<Checkpoint> kept;
-    for (std::size_t i = 0; i < checkpoints_.size(); i += 2)
-        kept.push_back(std::move(checkpoints_[i]));
-    checkpoints_ = std::move(kept);
-    spacing_ *= 2;
+    const std::size_t budget =
+        std::max(stage_.window().picture().tileCount() / 4, kSmallestCheckpointBudgetTiles);
+    while (checkpoints_.size() > 3 && checkpointTiles() > budget)
+        checkpoints_.erase(checkpoints_.begin() + 1);
 }
 
 std::size_t Drawing::checkpointTiles() const

@@ -31,13 +31,14 @@ public:
 //
 // Undo replays from the nearest checkpoint, a moment kept after every
 // kCheckpointSpacing of the commands' own work. A checkpoint shares the
-// picture's tiles until they are drawn on again; when the tiles only the
-// checkpoints hold come to more than a quarter of the picture, every other
-// checkpoint goes and the spacing doubles.
+// picture's tiles until they are drawn on again; while the tiles only the
+// checkpoints hold come to more than a quarter of the picture (or
+// kSmallestCheckpointBudgetTiles), the oldest checkpoints go, but never the
+// start nor the last two, so that undoing the last commands stays quick.
 class Drawing final : private CommandListener {
 public:
     static constexpr std::chrono::milliseconds kCheckpointSpacing{10};
-    static constexpr std::size_t kSmallestCheckpointBudgetTiles = 64;
+    static constexpr std::size_t kSmallestCheckpointBudgetTiles = 256;  // 1 MiB
 
     // A spacing of zero keeps a checkpoint after every command.
     explicit Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
@@ -131,7 +132,7 @@ private:
     void replayForward();
     void addWork(Clock::duration work);
     void keepCheckpointIfDue();
-    void thinCheckpoints();
+    void dropOldCheckpoints();
     void historyChanged() const;
 
     Stage stage_;
@@ -140,7 +141,6 @@ private:
     std::size_t position_ = 0;  // the steps in force; those after it can be redone
     Inputs recorded_;           // as a replay up to position_ has them
     std::vector<Checkpoint> checkpoints_;  // by position, the first at 0
-    Clock::duration firstSpacing_;
     Clock::duration spacing_;
     Clock::duration sinceCheckpoint_{};
     int runningCommands_ = 0;  // recorded commands under way, nested ones included

@@ -17,8 +17,6 @@ namespace kurvix {
 
 namespace {
 
-std::string header() { return std::string(kDrawingHeaderStart) + std::to_string(kDrawingVersion); }
-
 std::string inQuotes(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 struct Refused {
@@ -89,7 +87,7 @@ DrawingAction actionOf(std::string_view line)
 
 void checkHeader(std::string_view line)
 {
-    const std::string expected = header();
+    const std::string expected = drawingHeader();
     if (line == expected)
         return;
     const std::string_view version = line.substr(std::min(line.size(), kDrawingHeaderStart.size()));
@@ -116,9 +114,11 @@ std::string tooLarge()
 
 }  // namespace
 
+std::string drawingHeader() { return std::string(kDrawingHeaderStart) + std::to_string(kDrawingVersion); }
+
 std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions)
 {
-    std::string text = header() + "\n";
+    std::string text = drawingHeader() + "\n";
     for (const DrawingAction& action : actions) {
         const std::string line = action.line();
         if (line.find('\n') != std::string::npos)

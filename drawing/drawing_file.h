@@ -21,6 +21,9 @@ namespace kurvix {
 inline constexpr std::string_view kDrawingHeaderStart = "# Kurvix drawing, version ";
 inline constexpr int kDrawingVersion = 1;
 
+// The first line of every drawing file.
+std::string drawingHeader();
+
 // A drawing file is at most 1 MiB. The whole demonstration records some
 // 1.5 KB and a curve with its coefficients under 100 bytes, so a long
 // session stays far below; a larger file is not a drawing, and replaying it

@@ -16,6 +16,11 @@ std::span<const char* const> programArguments(int argc, const char* const* argv)
     return {argv + 1, static_cast<std::size_t>(argc - 1)};
 }
 
+bool isDrawingArgument(const ProgramDescription& program, std::span<const char* const> arguments)
+{
+    return program.opensADrawing && !arguments.empty() && !std::string_view(arguments.front()).starts_with('-');
+}
+
 bool contains(std::span<const char* const> arguments, std::string_view wanted)
 {
     return std::any_of(arguments.begin(), arguments.end(),
@@ -42,7 +47,9 @@ std::optional<int> answerHelpOrVersion(const ProgramDescription& program, int ar
 std::optional<int> rejectArguments(const ProgramDescription& program, int argc, const char* const* argv,
                                    std::ostream& errors)
 {
-    const std::span<const char* const> arguments = programArguments(argc, argv);
+    std::span<const char* const> arguments = programArguments(argc, argv);
+    if (isDrawingArgument(program, arguments))
+        arguments = arguments.subspan(1);
     if (arguments.empty())
         return std::nullopt;
     const std::string_view argument = arguments.front();
@@ -50,6 +57,14 @@ std::optional<int> rejectArguments(const ProgramDescription& program, int argc, 
     errors << name << (argument.starts_with('-') ? ": unknown option '" : ": unexpected argument '") << argument
            << "' (try '" << name << " --help')\n";
     return 2;
+}
+
+std::optional<std::string_view> drawingToOpen(const ProgramDescription& program, int argc, const char* const* argv)
+{
+    const std::span<const char* const> arguments = programArguments(argc, argv);
+    if (!isDrawingArgument(program, arguments))
+        return std::nullopt;
+    return arguments.front();
 }
 
 }  // namespace kurvix

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Trace, HelpAndVersion, ::testing::Values(
 
 #ifdef KURVIX_WINDOW_PATH
 INSTANTIATE_TEST_SUITE_P(Window, HelpAndVersion, ::testing::Values(
-    Answer{"HelpWithoutDisplay", KURVIX_WINDOW_PATH, "--help", "Usage: kurvix [QT-OPTION]...\n"},
+    Answer{"HelpWithoutDisplay", KURVIX_WINDOW_PATH, "--help", "Usage: kurvix [QT-OPTION]... [FILE]\n"},
     Answer{"VersionWithoutDisplay", KURVIX_WINDOW_PATH, "--version", kWindowVersion.c_str()},
     // After one of Qt's options: still answered before Qt looks for a display.
     Answer{"VersionAfterQtOption", KURVIX_WINDOW_PATH, "-style Fusion --version", kWindowVersion.c_str()}),
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Trace, UnknownArguments, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Window, UnknownArguments, ::testing::Values(
     Rejection{"UnknownOptionAfterQtOptions", KURVIX_WINDOW_PATH, "-platform offscreen -style Fusion --bogus",
               "kurvix: unknown option '--bogus' (try 'kurvix --help')\n"},
-    Rejection{"FileArgument", KURVIX_WINDOW_PATH, "-platform offscreen picture.png",
+    // One drawing to open is taken, no second.
+    Rejection{"SecondFileArgument", KURVIX_WINDOW_PATH, "-platform offscreen a.kurvix picture.png",
               "kurvix: unexpected argument 'picture.png' (try 'kurvix --help')\n"}),
     CaseName());
 #endif

@@ -175,23 +175,26 @@ TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
     EXPECT_EQ(lines, (std::vector<std::string>{"click N3", "click N7"}));
 }
 
-// Many checkpoints on a picture that every command redraws wholly: they
-// would hold many copies of it, so they thin out.
-TEST(UndoRedo, CheckpointsKeepToAQuarterOfThePicture)
+// Checkpoints on a picture that every command redraws wholly would each
+// hold a copy of it: the old ones go, and undo reaches back past them.
+TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
 {
     PictureHost host;
     Drawing drawing(host, std::chrono::milliseconds(0));
+    coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
-    for (int i = 0; i < 40; ++i) {
+    const Moment start = momentOf(drawing, host);
+    for (int i = 0; i < 20; ++i) {
         drawing.core().click("N5");
         drawing.core().click("N3");
     }
-    EXPECT_LE(drawing.checkpointTiles(),
-              std::max(host.picture().tileCount() / 4, Drawing::kSmallestCheckpointBudgetTiles));
-    EXPECT_GT(drawing.checkpointCount(), 1U);
     const Moment last = momentOf(drawing, host);
-    drawing.undo();
-    drawing.redo();
+    EXPECT_EQ(drawing.checkpointCount(), 3U);  // the start and the last two
+    while (drawing.canUndo())
+        drawing.undo();
+    EXPECT_TRUE(momentOf(drawing, host) == start);
+    while (drawing.canRedo())
+        drawing.redo();
     EXPECT_TRUE(momentOf(drawing, host) == last);
 }
 
@@ -259,8 +262,9 @@ TEST(Runner, UndoesAndRedoesSilently)
     EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
     EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
     EXPECT_EQ(run.eventsStartingWith("record "),
-              (std::vector<std::string>{"record click N3", "record click N7", "record set Edit1 1",
-                                        "record set Edit2 0", "record set Edit3 0", "record click N3",
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record click N3", "record click N7",
+                                        "record set Edit1 1", "record set Edit2 0", "record set Edit3 0",
+                                        "record # Kurvix drawing, version 1", "record click N3",
                                         "record click N7", "record set Edit1 1", "record set Edit2 0",
                                         "record set Edit3 0", "record click Button1"}));
 }

@@ -10,6 +10,7 @@
 
 #include "form/form_core.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_file.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"
 #include "tools/event_writer.h"
@@ -195,8 +196,10 @@ private:
         drawing_.redo();
     }
 
+    // As a drawing file would hold it, header first.
     void printRecord()
     {
+        events_.line("record " + drawingHeader());
         for (const DrawingAction& action : drawing_.actions())
             events_.line("record " + action.line());
     }

@@ -21,6 +21,9 @@ Actions (blank lines and lines starting with # are skipped):
   save FILE       write the client area's picture to FILE as PNG, SVG, PDF or
                   JPEG by its extension (.png, .svg, .pdf, .jpg, .jpeg; PNG
                   without one)
+  record          print the drawing's record as a drawing file, each line
+                  after "record "
+  undo, redo      take back the last command, or run it again
 
 Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
 

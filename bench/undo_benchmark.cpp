@@ -1,0 +1,93 @@
+// Undo of the last command and its redo, after a long session: the whole
+// demonstration and 100 more curves on the starting 633 × 640 client area,
+// and 1,000 curves on a 4000 × 3000 one. The curves go round the kinds'
+// benchmark cases, each a kind chosen, its fields typed and "ok". Counters
+// give what the session keeps: the picture, the tiles only the checkpoints
+// hold, and the record as a file.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "bench/benchmarks.h"
+#include "bench/kind_cases.h"
+#include "drawing/drawing_file.h"
+#include "tests/picture_host.h"
+
+namespace kurvix::bench {
+
+namespace {
+
+struct Session {
+    testing::PictureHost host;
+    Drawing drawing{host};
+
+    Session(PixelSize client, bool withDemonstration, int curves)
+    {
+        host.picture().setClientSize(client);
+        coverWithControls(host.picture(), drawing.core().panel());
+        drawing.core().FormShow();
+        if (withDemonstration)
+            drawing.core().click("N20");
+        for (int i = 0; i < curves; ++i) {
+            const KindCase& kindCase = kKindCases[static_cast<std::size_t>(i) % kKindCases.size()];
+            drawing.core().click(kindInfo(kindCase.kind).menuItem);
+            for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
+                drawing.core().panel().setText(kCoefficientFields[field], kindCase.fields[field]);
+            drawing.core().click("Button1");
+        }
+    }
+};
+
+constexpr double kTileKiB = Picture::kTileSide * Picture::kTileSide * sizeof(Argb) / 1024.0;
+
+template <typename Step>
+void timeEach(benchmark::State& state, Session& session, Step step, bool undoFirst)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!undoFirst)
+            session.drawing.undo();
+        state.ResumeTiming();
+        step(session.drawing);
+        state.PauseTiming();
+        if (undoFirst)
+            session.drawing.redo();
+        state.ResumeTiming();
+    }
+    const auto text = drawingText(session.drawing.actions());
+    state.counters["picture_KiB"] = static_cast<double>(session.host.picture().tileCount()) * kTileKiB;
+    state.counters["checkpoints_KiB"] = static_cast<double>(session.drawing.checkpointTiles()) * kTileKiB;
+    state.counters["checkpoints"] = static_cast<double>(session.drawing.checkpointCount());
+    state.counters["record_KiB"] =
+        std::holds_alternative<std::string>(text) ? static_cast<double>(std::get<std::string>(text).size()) / 1024 : -1;
+}
+
+void registerUndoRedo(const std::string& name, PixelSize client, bool withDemonstration, int curves)
+{
+    const auto session = std::make_shared<std::unique_ptr<Session>>();
+    const auto prepared = [=]() -> Session& {
+        if (!*session)
+            *session = std::make_unique<Session>(client, withDemonstration, curves);
+        return **session;
+    };
+    benchmark::RegisterBenchmark((name + "/undo").c_str(), [=](benchmark::State& state) {
+        timeEach(state, prepared(), [](Drawing& drawing) { drawing.undo(); }, true);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/redo").c_str(), [=](benchmark::State& state) {
+        timeEach(state, prepared(), [](Drawing& drawing) { drawing.redo(); }, false);
+    })->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+std::vector<Comparison> registerUndoBenchmarks()
+{
+    registerUndoRedo("undo/demonstration+100 curves/633x640", {633, 640}, true, 100);
+    registerUndoRedo("undo/1000 curves/4000x3000", {4000, 3000}, false, 1000);
+    return {};
+}
+
+}  // namespace kurvix::bench
