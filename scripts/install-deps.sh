@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev valgrind
   librsvg2-bin
+  g++-mingw-w64-x86-64-posix googletest wine64
   dpkg-dev file lintian appstream desktop-file-utils
 )
 
