@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-struct xcb_connection_t;
+#include <QByteArray>
+#include <QtGui/qwindowdefs.h>
 
 namespace kurvix {
 
-// The program's connection to the X server, or null on another platform.
-xcb_connection_t* xConnection();
+// What the window needs from the window system beneath the toolkit. The X11
+// implementation (window_system_x11.cpp) is built where Qt runs on X; the
+// plain one (window_system_plain.cpp) elsewhere, where Qt alone does.
+
+// Whether nativeWindowEvent can ever report anything on this platform.
+bool watchesWindowSystemEvents();
+
+enum class WindowSystemEvent { other, closeRequested, destroyed };
+
+// What the toolkit's native event `message` of type `eventType` means for the
+// top-level window `window`: a close request (which Qt drops while a modal box
+// blocks the window), the window destroyed by another program, or neither.
+WindowSystemEvent nativeWindowEvent(const QByteArray& eventType, const void* message, WId window);
 
 // Returns once the window system has carried out every request the program
 // has sent it, so that what was painted and flushed to it is on screen. No

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Each folder's library gets an include root of its own in the build tree,
-# holding a link named after the folder and nothing else. A target sees the
-# roots of the libraries it links and no other part of the tree, so a file that
-# includes a folder above its own layer does not compile.
+# holding a folder named after its own with one forwarding header for each of
+# its headers, and nothing else. A target sees the roots of the libraries it
+# links and no other part of the tree, so a file that includes a folder above
+# its own layer does not compile. Forwarding headers rather than symbolic
+# links, which Windows grants only to administrators.
 
 # kurvix_include_root(TARGET FOLDER [FILES file...])
 # Exposes FOLDER (relative to the project's source tree) to TARGET and to
@@ -11,16 +13,29 @@
 function(kurvix_include_root target folder)
   cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "FILES")
   set(root ${PROJECT_BINARY_DIR}/include-roots/${target})
-  file(REMOVE_RECURSE ${root})
+  set(source ${PROJECT_SOURCE_DIR}/${folder})
   if(ARG_FILES)
-    file(MAKE_DIRECTORY ${root}/${folder})
-    foreach(name IN LISTS ARG_FILES)
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder}/${name} ${root}/${folder}/${name} SYMBOLIC)
-    endforeach()
+    set(headers ${ARG_FILES})
   else()
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    # A header added to the folder is forwarded at the next build.
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
   endif()
+  # A root made before by links, or holding a header since removed, is made
+  # anew; one that is up to date keeps its files, and their times.
+  file(GLOB_RECURSE existing LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+  list(TRANSFORM headers PREPEND ${folder}/ OUTPUT_VARIABLE wanted)
+  list(SORT wanted)
+  list(SORT existing)
+  if(IS_SYMLINK ${root}/${folder} OR (existing AND NOT wanted STREQUAL existing))
+    file(REMOVE_RECURSE ${root})
+  endif()
+  foreach(name IN LISTS headers)
+    if(IS_SYMLINK ${root}/${folder}/${name})
+      file(REMOVE ${root}/${folder}/${name})
+    endif()
+    file(CONFIGURE OUTPUT ${root}/${folder}/${name}
+      CONTENT "// Made by the build: forwards to the header of the same name in ${folder}/.\n#include \"${source}/${name}\"\n")
+  endforeach()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     target_include_directories(${target} PRIVATE ${root})

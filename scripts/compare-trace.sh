@@ -5,6 +5,10 @@
 # standard error or exit status differ. A change to the runner or the commands
 # must print the same bytes as the binary built before it.
 #
+# A binary whose name ends in .exe is the Windows build, run under wine64 (in
+# WINEPREFIX, ~/.wine by default): it must print the same bytes as the Linux
+# one, line ends included.
+#
 #   scripts/compare-trace.sh OLD_BINARY NEW_BINARY [SESSIONS] [SEED]
 set -euo pipefail
 
@@ -64,9 +68,24 @@ session() {
   return 0
 }
 
+if [[ $old == *.exe || $new == *.exe ]]; then
+  export WINEDEBUG=-all
+  # One wine server for every session, so that each starts at once.
+  /usr/lib/wine/wineserver -p
+  trap 'rm -rf "$work"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+fi
+
+run() {  # binary
+  if [[ $1 == *.exe ]]; then
+    /usr/lib/wine/wine64 "$1"
+  else
+    "$1"
+  fi
+}
+
 play() {  # binary script tag
   local status=0
-  "$1" <"$2" >"$work/$3.out" 2>"$work/$3.err" || status=$?
+  run "$1" <"$2" >"$work/$3.out" 2>"$work/$3.err" || status=$?
   echo "$status" >"$work/$3.status"
 }
 

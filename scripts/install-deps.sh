@@ -27,6 +27,7 @@ test_packages=(
   clang libclang-rt-14-dev valgrind
   debhelper dpkg-dev devscripts file lintian appstream desktop-file-utils man-db
   diffoscope-minimal
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 packages=("${run_packages[@]}")

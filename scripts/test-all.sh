@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test: the whole suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
-# bounded time, and the Debian package, whose build runs the whole suite on the
+# bounded time, the Debian package, whose build runs the whole suite on the
 # optimised binaries that ship, built twice to the same bytes, checked,
-# installed, run and purged. Warnings are errors throughout.
+# installed, run and purged, and last the core's tests built for Windows and
+# run under wine, with the Windows kurvix-trace compared with the one that
+# ships. Warnings are errors throughout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +21,7 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
 scripts/fuzz.sh
 
 scripts/package-check.sh
+
+scripts/build-windows.sh
+linux_runner=(build-deb/kurvix-*/obj-*/tools/kurvix-trace)
+WINEPREFIX=$PWD/build-windows/wine scripts/compare-trace.sh "${linux_runner[0]}" build-windows/tools/kurvix-trace.exe
