@@ -33,9 +33,9 @@ struct Session {
             drawing.core().click("N20");
         for (int i = 0; i < curves; ++i) {
             const KindCase& kindCase = kKindCases[static_cast<std::size_t>(i) % kKindCases.size()];
-            drawing.core().click(kindInfo(kindCase.kind).menuItem);
+            drawing.core().click(kindCase.menuItem);
             for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
-                drawing.core().panel().setText(kCoefficientFields[field], kindCase.fields[field]);
+                drawing.core().panel().setText(kCoefficientFields[field], std::string(kindCase.sampleFields[field]));
             drawing.core().click("Button1");
         }
     }

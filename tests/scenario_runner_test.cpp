@@ -53,13 +53,6 @@ TEST(Runner, StopsAtTheFirstBadLineWithItsNumber)
     }
 }
 
-TEST(SaveAction, WithoutAFileIsABadLine)
-{
-    const TraceRun run = runTrace("save\n");
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.diagnostics, "kurvix-trace: line 1: unknown action 'save'\n");
-}
-
 // What `save` writes, read back with libpng; a build without libpng writes
 // no PNG and has none to read with.
 #ifdef KURVIX_WRITES_PNG

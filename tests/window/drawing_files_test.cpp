@@ -75,7 +75,7 @@ private slots:
             shown << (action->isSeparator() ? QStringLiteral("-")
                                             : action->text() + QLatin1Char(' ') + action->shortcut().toString());
         QCOMPARE(shown, (QStringList{QStringLiteral("复制图片 Ctrl+Shift+C"), QStringLiteral("保存图片… Ctrl+S"),
-                                     QStringLiteral("-"), QStringLiteral("打开作图… Ctrl+O"),
+                                     QStringLiteral("打印… Ctrl+P"), QStringLiteral("-"), QStringLiteral("打开作图… Ctrl+O"),
                                      QStringLiteral("保存作图… Ctrl+Shift+S"), QStringLiteral("-"),
                                      QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y")}));
         QVERIFY(form_->drawingFiles().redoAction().shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
