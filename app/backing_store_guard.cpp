@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/backing_store_guard.h"
 
 #include <QBackingStore>

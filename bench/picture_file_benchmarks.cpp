@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture after the whole demonstration written as PNG, SVG and PDF: by
 // kurvix-trace's writers (libpng, cairo; the file written whole, flushed to
 // the disk) and by the window's (Qt's image, SVG and PDF writers, into

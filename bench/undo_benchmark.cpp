@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo of the last command and its redo, after a long session: the whole
 // demonstration and 100 more curves on the starting 633 × 640 client area,
 // and 1,000 curves on a 4000 × 3000 one. The curves go round the kinds'

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (the compilers
 # with POSIX threads, which std::thread and std::mutex need). The programs are
 # linked statically, so they run with no DLL of the compiler beside them.

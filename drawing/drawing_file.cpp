@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "drawing/drawing_file.h"
 
 #include <utf8cpp/utf8.h>
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -167,14 +169,15 @@ std::variant<std::vector<DrawingAction>, DrawingRefusal> loadDrawing(const std::
     // A pipe or a device could keep the window waiting for ever.
     if (!std::filesystem::is_regular_file(status))
         return DrawingRefusal{0, "不是普通文件"};
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
     if (!file)
-        return DrawingRefusal{0, std::strerror(errno)};
+        return DrawingRefusal{0, std::strerror(errno ? errno : EIO)};
     std::string text(kLargestDrawingFile + 1, '\0');
-    const std::size_t read = std::fread(text.data(), 1, text.size(), file.get());
-    if (std::ferror(file.get()))
-        return DrawingRefusal{0, std::strerror(errno)};
-    text.resize(read);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        return DrawingRefusal{0, std::strerror(errno ? errno : EIO)};
+    text.resize(static_cast<std::size_t>(file.gcount()));
     return readDrawing(text);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The drawing file (.kurvix): UTF-8 text, a header line naming the format and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The file formats the picture is saved in, chosen by the file's extension:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing file's reader on any bytes: it accepts only actions that draw,
 // and what it accepts it writes back to a text that reads the same.
 

@@ -1,9 +1,28 @@
+// SPDX-License-Identifier: MIT
 #include "input/decimal_separator.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
 
 namespace kurvix {
+
+#ifdef _WIN32
+
+// Windows keeps the user's number format in the regional settings, not in the
+// environment.
+char localeDecimalSeparator()
+{
+    wchar_t separator[4] = {};
+    const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
+    const bool oneAsciiCharacter = length == 2 && separator[0] > 0 && separator[0] < 0x80;
+    return oneAsciiCharacter ? static_cast<char>(separator[0]) : '.';
+}
+
+#else
 
 char localeDecimalSeparator()
 {
@@ -16,5 +35,7 @@ char localeDecimalSeparator()
     ::freelocale(numeric);
     return separator;
 }
+
+#endif
 
 }  // namespace kurvix

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/pixel_runs.h"
 
 #include <algorithm>

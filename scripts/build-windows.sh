@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds the Qt-free libraries, kurvix-trace.exe and the core's tests for
 # 64-bit Windows with Debian's MinGW-w64 (statically linked: no DLL beside the
 # programs) and runs the tests under wine. GoogleTest is built from Debian's

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The drawing file: written and read back, kurvix-trace replaying it, and
 // every kind of file that must be refused, with its line and reason.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -116,15 +119,20 @@ TEST(DrawingFile, WritesNoFileItCouldNotOpenAgain)
 TEST(DrawingFile, SavesAndLoadsAndRefusesWhatIsNoFile)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kurvix-drawing-file-test";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "lesson.kurvix";
     ASSERT_EQ(saveDrawing(path, kLesson), std::nullopt);
     EXPECT_EQ(std::get<std::vector<DrawingAction>>(loadDrawing(path)), kLesson);
 
+    std::vector<std::pair<const char*, std::filesystem::path>> refusedPaths{{"missing", folder / "missing.kurvix"},
+                                                                            {"folder", folder}};
+#ifndef _WIN32
     const std::filesystem::path pipe = folder / "pipe.kurvix";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const auto& [what, refused] : {std::pair{"missing", folder / "missing.kurvix"}, {"folder", folder},
-                                        {"pipe", pipe}}) {
+    refusedPaths.emplace_back("pipe", pipe);
+#endif
+    for (const auto& [what, refused] : refusedPaths) {
         SCOPED_TRACE(what);
         const auto loaded = loadDrawing(refused);
         ASSERT_TRUE(std::holds_alternative<DrawingRefusal>(loaded));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing's record, undo and redo. In the core: undo at every depth gives
 // the moment before each command and redo the moment after, with a checkpoint
 // after every command and with none. Through kurvix-trace: the record it
@@ -198,6 +199,9 @@ TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
     EXPECT_TRUE(momentOf(drawing, host) == last);
 }
 
+// The decimal comma comes from the environment's locale, which Windows does
+// not read.
+#ifndef _WIN32
 TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
 {
     PictureHost host;
@@ -218,6 +222,7 @@ TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
     EXPECT_EQ(lines, (std::vector<std::string>{"set Edit1 0.5", "click N4", "click Button1", "size 300 200",
                                                "set Edit2 -1", "click N19", "set Edit3 x"}));
 }
+#endif
 
 // The lines a `record` action printed, as a script.
 std::string recordedScript(const TraceRun& run)

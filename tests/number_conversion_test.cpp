@@ -170,6 +170,8 @@ TEST(IntegerField, RejectedTextsNameTheFieldText)
 
 
 // de_DE.UTF-8 is made by scripts/install-deps.sh where the system lacks it.
+// Windows reads the separator from its regional settings, not the environment.
+#ifndef _WIN32
 TEST(DecimalSeparator, FollowsTheLocaleTheEnvironmentNamesForNumbers)
 {
     const struct {
@@ -197,6 +199,7 @@ TEST(DecimalSeparator, FollowsTheLocaleTheEnvironmentNamesForNumbers)
         EXPECT_EQ(localeDecimalSeparator(), c.separator);
     }
 }
+#endif
 
 }  // namespace
 }  // namespace kurvix

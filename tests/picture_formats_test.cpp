@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture's files: the format a file's name asks for in each program,
 // and the runs of pixels the vector files draw.
 

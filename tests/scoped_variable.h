@@ -14,13 +14,22 @@ public:
     {
         if (const char* old = std::getenv(name))
             saved_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+        set(name, value);
     }
-    ~ScopedVariable() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
+    ~ScopedVariable() { set(name_, saved_ ? saved_->c_str() : nullptr); }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
+    static void set(const char* name, const char* value)
+    {
+#ifdef _WIN32
+        ::_putenv_s(name, value ? value : "");  // an empty value takes it away
+#else
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+#endif
+    }
+
     const char* name_;
     std::optional<std::string> saved_;
 };

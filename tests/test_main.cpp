@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' main: the x87 unit set as the programs set it, then every test.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Adds a twelfth kind, y = a, to a copy of the sources as a developer would:
 # its enumerator and row in input/function_kind.h and its plotter in
 # input/polynomial_plotters.*, nothing else. Then builds kurvix-trace and the

@@ -18,7 +18,9 @@
 namespace kurvix {
 namespace {
 
+#ifndef _WIN32
 using testing::FileSizeLimit;
+#endif
 
 namespace fs = std::filesystem;
 

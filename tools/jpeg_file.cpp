@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/jpeg_file.h"
 
 // libjpeg's header needs FILE and size_t declared first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing as a document in the window, on the offscreen platform: the
 // context menu's four commands and their keys, a session saved and replayed
 // by kurvix-trace to the same pixels, opened again in a new window, undo
