@@ -111,23 +111,26 @@ struct MenuEntry {
     int level = 0;
     FormHandler handler = nullptr;
     const FunctionKindInfo* kind = nullptr;
+    // Said outright rather than read from a null handler: GCC cannot compare
+    // a member-function pointer in a constant expression under the sanitizers.
+    bool submenu = false;
 
-    constexpr bool opensSubmenu() const { return handler == nullptr && kind == nullptr; }
+    constexpr bool opensSubmenu() const { return submenu; }
 };
 
 // The menu's items other than the kinds'.
 inline constexpr std::array<MenuEntry, 13> kCommandMenu = {{
-    {"N1", "系统", 0},
+    {"N1", "系统", 0, nullptr, nullptr, true},
     {"N20", "演示", 1, &FormCore::N20Click},
     {"N19", "设置", 1, &FormCore::N19Click},
     {"N6", "退出", 1, &FormCore::N6Click},
-    {"N2", "作图", 0},
+    {"N2", "作图", 0, nullptr, nullptr, true},
     {"N3", "建立直角坐标系", 1, &FormCore::N3Click},
     {"N5", "清除画布变空白", 1, &FormCore::N5Click},
-    {"N9", "优美的三角函数", 1},
-    {"B1", "牛叉的对数函数", 1},
-    {"N16", "疯狂的指数函数", 1},
-    {"N10", "帮助", 0},
+    {"N9", "优美的三角函数", 1, nullptr, nullptr, true},
+    {"B1", "牛叉的对数函数", 1, nullptr, nullptr, true},
+    {"N16", "疯狂的指数函数", 1, nullptr, nullptr, true},
+    {"N10", "帮助", 0, nullptr, nullptr, true},
     {"N11", "帮助主题", 1, &FormCore::N11Click},
     {"N12", "关于", 1, &FormCore::N12Click},
 }};
