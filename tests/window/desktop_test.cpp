@@ -171,6 +171,9 @@ private slots:
     // it, and the axes drawn before are still there after the shrink.
     void survivesAWindowTooLargeForItsImage()
     {
+#ifdef KURVIX_ADDRESS_SANITIZER
+        QSKIP("a program built with AddressSanitizer cannot start under an address-space limit");
+#endif
         constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
         constexpr QPoint kOnTheYAxis(316, 10);
         DesktopSession session;
