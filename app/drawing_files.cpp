@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/drawing_files.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -121,7 +122,10 @@ bool DrawingFiles::openFrom(const QString& path)
                                      : QStringLiteral("无法打开作图 %1：%2").arg(file, fromUtf8(refusal->reason)));
         return false;
     }
+    // A long drawing can take seconds on a large client area.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const PixelSize ending = drawing_.replaceWith(std::get<std::vector<DrawingAction>>(read));
+    QApplication::restoreOverrideCursor();
     lastPath_ = path;
     canvas_.update();
     sizeClientArea_(ending);

@@ -114,12 +114,18 @@ std::string tooLarge()
     return "文件超过作图的上限 1 MiB（" + std::to_string(kLargestDrawingFile) + " 字节）";
 }
 
+std::string tooManyCommands() { return "超过作图的上限 " + std::to_string(kMostDrawingCommands) + " 个命令"; }
+
 }  // namespace
 
 std::string drawingHeader() { return std::string(kDrawingHeaderStart) + std::to_string(kDrawingVersion); }
 
 std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions)
 {
+    const auto commands =
+        static_cast<std::size_t>(std::ranges::count(actions, DrawingAction::Kind::Click, &DrawingAction::kind));
+    if (commands > kMostDrawingCommands)
+        return DrawingRefusal{0, "作图有 " + std::to_string(commands) + " 个命令（click），" + tooManyCommands()};
     std::string text = drawingHeader() + "\n";
     for (const DrawingAction& action : actions) {
         const std::string line = action.line();
@@ -139,6 +145,7 @@ std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string
     if (const auto invalid = utf8::find_invalid(text.begin(), text.end()); invalid != text.end())
         return DrawingRefusal{lineOfByte(text, static_cast<std::size_t>(invalid - text.begin())), "不是 UTF-8 文本"};
     std::vector<DrawingAction> actions;
+    std::size_t commands = 0;
     long number = 1;
     try {
         for (std::size_t start = 0; start < text.size(); ++number) {
@@ -149,8 +156,11 @@ std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string
                 throw Refused{"行尾有回车符（CR）：作图的行只以换行符（LF）结束"};
             if (number == 1)
                 checkHeader(line);
-            else if (!isIgnored(line))
+            else if (!isIgnored(line)) {
                 actions.push_back(actionOf(line));
+                if (actions.back().kind == DrawingAction::Kind::Click && ++commands > kMostDrawingCommands)
+                    throw Refused{"第 " + std::to_string(commands) + " 个命令（click）" + tooManyCommands()};
+            }
         }
         if (number == 1)
             checkHeader("");

@@ -31,6 +31,13 @@ std::string drawingHeader();
 // could keep the window busy for minutes.
 inline constexpr std::size_t kLargestDrawingFile = std::size_t{1} << 20;
 
+// A drawing runs at most 10 000 commands (clicks). A command takes up to about
+// a millisecond on the largest client area, so a file of the largest size made
+// only of short click lines would keep the window busy for a minute and more;
+// this many take seconds at most, and a lesson of many curves runs a few
+// hundred.
+inline constexpr std::size_t kMostDrawingCommands = 10'000;
+
 // The largest client area a drawing file may set, on each side: what an X
 // window can have.
 inline constexpr std::int32_t kLargestClientSide = 65535;

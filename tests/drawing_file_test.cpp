@@ -75,6 +75,14 @@ TEST_P(RefusedFile, NamesTheLineAndTheReason)
 
 const std::string kHeader = "# Kurvix drawing, version 1\n";
 
+std::string axesClicks(std::size_t count)
+{
+    std::string lines;
+    for (std::size_t i = 0; i < count; ++i)
+        lines += "set Edit1 1\nclick N3\n";
+    return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DrawingFile, RefusedFile,
     ::testing::Values(
@@ -96,14 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Windows line ends", "# Kurvix drawing, version 1\r\nclick N3\r\n", 1, "回车符"},
         RefusedCase{"Latin-1", kHeader + "set Edit1 \xE9t\xE9\n", 2, "UTF-8"},
         RefusedCase{"a cut UTF-8 sequence", kHeader + "click N3\nset Edit1 \xE5\x86\n", 3, "UTF-8"},
-        RefusedCase{"too large", kHeader + std::string(kLargestDrawingFile, '#'), 2, "1 MiB"}));
+        RefusedCase{"too large", kHeader + std::string(kLargestDrawingFile, '#'), 2, "1 MiB"},
+        RefusedCase{"too many commands", kHeader + axesClicks(kMostDrawingCommands + 1),
+                    2 + 2 * static_cast<long>(kMostDrawingCommands) + 1, "第 10001 个命令（click）超过作图的上限 10000"}));
 
-TEST(DrawingFile, TakesAFileOfExactlyTheLimit)
+TEST(DrawingFile, TakesAFileOfExactlyTheLimits)
 {
     std::string text = kHeader + "click N3\n";
     text += std::string(kLargestDrawingFile - text.size() - 1, '#') + "\n";
     ASSERT_EQ(text.size(), kLargestDrawingFile);
     EXPECT_TRUE(std::holds_alternative<std::vector<DrawingAction>>(readDrawing(text)));
+    const std::string mostCommands = kHeader + axesClicks(kMostDrawingCommands);
+    EXPECT_TRUE(std::holds_alternative<std::vector<DrawingAction>>(readDrawing(mostCommands)));
 }
 
 TEST(DrawingFile, WritesNoFileItCouldNotOpenAgain)
@@ -114,6 +126,9 @@ TEST(DrawingFile, WritesNoFileItCouldNotOpenAgain)
     const auto huge = drawingText({DrawingAction::set(Edit1, std::string(kLargestDrawingFile, '1'))});
     ASSERT_TRUE(std::holds_alternative<DrawingRefusal>(huge));
     EXPECT_NE(std::get<DrawingRefusal>(huge).reason.find("1 MiB"), std::string::npos);
+    const auto tooLong = drawingText(std::vector(kMostDrawingCommands + 1, DrawingAction::click("N3")));
+    ASSERT_TRUE(std::holds_alternative<DrawingRefusal>(tooLong));
+    EXPECT_NE(std::get<DrawingRefusal>(tooLong).reason.find("10001 个命令"), std::string::npos);
 }
 
 TEST(DrawingFile, SavesAndLoadsAndRefusesWhatIsNoFile)
