@@ -6,15 +6,22 @@
 # core tests from the copy and checks that the menu item selects the kind, "ok"
 # draws it, and the benchmark's unchecked formula draws the same pixels.
 #
-#   tests/twelfth_kind.sh SOURCE_TREE WORK_DIR
+#   tests/twelfth_kind.sh SOURCE_TREE WORK_DIR BUILD_TREE
 set -euo pipefail
 source_tree=$1
 work=$2
+build_tree=$3
 rm -rf "$work"
 mkdir -p "$work"
 copy=$work/source
 mkdir "$copy"
-(cd "$source_tree" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xf - -C "$copy"
+# Not sources: git, the build trees, and the tree this test runs in, which
+# may sit inside the sources under another name (Debian's obj-*) and holds the
+# copy itself.
+not_sources=(.git 'build*')
+inside=$(realpath --relative-base="$source_tree" "$build_tree")
+[[ $inside != /* && $inside != . ]] && not_sources+=("${inside%%/*}")
+(cd "$source_tree" && tar "${not_sources[@]/#/--exclude=./}" -cf - .) | tar -xf - -C "$copy"
 
 kinds=$copy/input/function_kind.h
 sed -i 's/^    PowerExponentKnown,$/    PowerExponentKnown,\n    Constant,/' "$kinds"
@@ -38,7 +45,7 @@ template void plotConstant(const UncheckedPlotFrame&, const Coefficients&);
 
 }  // namespace kurvix
 PLOTTER
-changed=$(cd "$copy" && diff -rq --exclude='build*' --exclude=.git "$source_tree" . | sed -E 's/^Files [^ ]+ and \.\/([^ ]+) differ$/\1/' || true)
+changed=$(cd "$copy" && diff -rq "${not_sources[@]/#/--exclude=}" "$source_tree" . | sed -E 's/^Files [^ ]+ and \.\/([^ ]+) differ$/\1/' || true)
 expected=$'input/function_kind.h\ninput/polynomial_plotters.cpp\ninput/polynomial_plotters.h'
 if [[ $changed != "$expected" ]]; then
   echo "the twelfth kind changed more than its row and its plotter:"
