@@ -168,8 +168,10 @@ void TForm1::buildControls()
         if (info.fontPixels != kWindowFontPixels)
             widget->setFont(interfaceFont(info.fontPixels));
         controls_[static_cast<std::size_t>(id)] = widget;
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             connectEdit(id, *edit);
+            passUndoToWindowWhenFieldHasNone(*edit);
+        }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
             clickOnEnter(*button);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -28,6 +29,24 @@ public:
             return false;
         static_cast<QPushButton*>(watched)->click();
         return true;
+    }
+};
+
+class UndoPassedOn final : public QObject {
+public:
+    using QObject::QObject;
+
+    // A field claims the undo and redo keys by accepting their
+    // ShortcutOverride; an override it never sees stays unaccepted, and the
+    // window's shortcut takes the keys.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const auto* edit = static_cast<const QLineEdit*>(watched);
+        return (key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
+               (key->matches(QKeySequence::Redo) && !edit->isRedoAvailable());
     }
 };
 
@@ -63,6 +82,8 @@ void toggleMenuBarKeyboardMode(QMainWindow& window)
 }  // namespace
 
 void clickOnEnter(QPushButton& button) { button.installEventFilter(new EnterClicks(&button)); }
+
+void passUndoToWindowWhenFieldHasNone(QLineEdit& edit) { edit.installEventFilter(new UndoPassedOn(&edit)); }
 
 void giveMenuBarToKeyboard(QMainWindow& window)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QLineEdit;
 class QMainWindow;
 class QPushButton;
 
@@ -9,6 +10,11 @@ namespace kurvix {
 // Enter (Return or the keypad's Enter) on the focused button clicks it, as
 // Space does; outside a dialog a push button ignores Enter.
 void clickOnEnter(QPushButton& button);
+
+// The undo and redo keys act on the field's own typing while it has some to
+// undo or redo, and otherwise reach the window's shortcuts (the drawing's
+// undo and redo): the caret is in a field nearly all the time.
+void passUndoToWindowWhenFieldHasNone(QLineEdit& edit);
 
 // F10 takes the menu bar to the keyboard with its first menu highlighted, as
 // Alt does, and the menu bar shows which menu the keyboard is on.

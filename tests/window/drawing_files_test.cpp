@@ -2,7 +2,7 @@
 // The drawing as a document in the window, on the offscreen platform: the
 // context menu's four commands and their keys, a session saved and replayed
 // by kurvix-trace to the same pixels, opened again in a new window, undo
-// there, the keys of undo left to a field being edited, and files refused.
+// there, the keys of undo going to a field's typing first, and files refused.
 
 #include <QAction>
 #include <QLineEdit>
@@ -141,9 +141,9 @@ private slots:
         QCOMPARE(form_->canvas().picture().pixel(200, 11), opaque(0xFFFF00));
     }
 
-    // While a field has the focus the keys undo its typing; elsewhere they
-    // undo the drawing.
-    void undoKeysLeaveTheFieldsTheirOwn()
+    // While a field has typing to undo or redo the keys act on it; once it
+    // has none, and outside the fields, they undo and redo the drawing.
+    void undoKeysGoToTheFieldsTypingFirst()
     {
         trigger("N3");
         const QImage axes = form_->canvas().snapshot();
@@ -152,12 +152,18 @@ private slots:
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("1"));
         type(ControlId::Edit2, QStringLiteral("2"));
-        QTest::keyClick(control(ControlId::Edit2), Qt::Key_Return);
+        QWidget* field = control(ControlId::Edit2);
+        QTest::keyClick(field, Qt::Key_Return);
         const QImage line = form_->canvas().snapshot();
         QVERIFY(line != axes);
 
-        QTest::keyClick(control(ControlId::Edit2), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(control<QLineEdit>(ControlId::Edit2)->text(), QString());
+        QCOMPARE(form_->canvas().snapshot(), line);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->canvas().snapshot(), axes);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit2)->text(), QStringLiteral("2"));
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(form_->canvas().snapshot(), line);
 
         QWidget* ok = control(ControlId::Button1);
