@@ -27,4 +27,4 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null --files-from=- --ignore-failed-read --create --file=- | tar --extract --file=- -C "$source_tree"
 
 (cd "$source_tree" && dpkg-buildpackage -us -uc -b -Jauto)
-ls "$folder"/*.deb "$folder"/*.ddeb 2>/dev/null
+ls "$folder"/*.deb
