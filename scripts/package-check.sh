@@ -111,20 +111,24 @@ check grep -q '^NAME' "$work/kurvix.en.txt"
 echo "== installed desktop entry and icon"
 entry=/usr/share/applications/$id.desktop
 read -r command arguments <<<"$(sed -n 's/^Exec=//p' "$entry")"
-check [ -z "$arguments" ]
+# The file manager puts the drawing file chosen in place of %f.
+check [ "$arguments" = %f ]
 check [ "$(command -v "$command")" = /usr/bin/kurvix ]
+check grep -qx 'application/x-kurvix:\*\.kurvix' <(cut -d: -f2,3 /usr/share/mime/globs2)
+check grep -q "^application/x-kurvix=.*$id.desktop" /usr/share/applications/mimeinfo.cache
 icon=$(sed -n 's/^Icon=//p' "$entry")
 check [ "$icon" = "$id" ]
 for picture in scalable/apps/$icon.svg 48x48/apps/$icon.png 256x256/apps/$icon.png; do
   check [ -s "/usr/share/icons/hicolor/$picture" ]
 done
 
-echo "== installed kurvix, opened from its desktop entry, under Xvfb"
+echo "== installed kurvix, opened from its desktop entry with a drawing, under Xvfb"
+printf '# Kurvix drawing, version 1\nclick N3\n' >"$work/axes.kurvix"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 read -r number <"$work/display" || fail "Xvfb did not start"
-DISPLAY=":$number" "$command" &
+DISPLAY=":$number" "$command" "$work/axes.kurvix" &
 window=$!
 pids+=("$window")
 DISPLAY=":$number" timeout 30 xdotool search --sync --all --onlyvisible --pid "$window" --name '^Kurvix' >/dev/null ||
