@@ -105,7 +105,13 @@ private slots:
         // in the home folder.
         const QString pdf = QDir(home.path()).filePath(QStringLiteral("kurvix.pdf"));
         session.pressKey(QStringLiteral("Return"));
-        QVERIFY2(waitFor([&] { return QFile::exists(pdf); }), qPrintable(pdf));
+        // The file shows as soon as printing starts; it is whole once its
+        // trailer is written.
+        QVERIFY2(waitFor([&] {
+                     QFile file(pdf);
+                     return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+                 }),
+                 qPrintable(pdf));
 
         // At 72 dots an inch the page is A4 in points; the picture is scaled
         // to the printable area's width less the margins.
@@ -114,6 +120,7 @@ private slots:
                         {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                          pdf, pdf});
         QVERIFY(rasterise.waitForFinished(30000));
+        QVERIFY2(rasterise.exitCode() == 0, rasterise.readAllStandardError().constData());
         const QImage page = QImage(pdf + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!page.isNull());
         // The rows of the bluish strokes along the vertical axis; where it
