@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Cross-builds from Debian 12's own sources the part of Qt that the window
+# uses (Core, Gui, Widgets, PrintSupport, the Windows platform plugin, the
+# image formats; Svg from qt6-svg) for 64-bit Windows with Debian's MinGW-w64,
+# and installs it into a cache folder outside the repository. A later run with
+# the same Qt version and the same options finds it there and only prints its
+# path. The build takes about half an hour on two cores.
+#
+#   scripts/build-qt-windows.sh           # build if missing; print the folder
+#   scripts/build-qt-windows.sh --print   # print the folder, build nothing
+#
+# Qt is built statically: kurvix.exe is then a single file, with the
+# compiler's runtime and the plugins inside, so there is no DLL to ship, to
+# find or to keep in step with the program. A static build also drops what
+# the window never calls. Qt's LGPL allows this as long as the program's
+# objects can be relinked with another Qt; the sources are Debian's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+version=6.4.2
+jobs=2
+
+# Debian's packaging switches androiddeployqt on even for a cross build, and
+# the +dfsg tarball lacks wintab.h, which the tablet support of the Windows
+# plugin includes. Without Direct2D, the DirectWrite font database is left out
+# of the build but still named (see the patch below).
+options=(
+  -xplatform win32-g++ -release -static -nomake examples -nomake tests
+  -no-opengl -no-dbus -no-icu -no-pkg-config -no-vulkan
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+  -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent -no-feature-testlib
+  -no-feature-direct2d -no-feature-tabletevent
+  -no-feature-androiddeployqt -no-feature-windeployqt
+)
+# Qt 6.4.2 names QWindowsDirectWriteFontDatabase wherever directwrite3 is
+# on, but compiles it only along with Direct2D: linking a program fails. Both
+# places are made to ask for Direct2D too.
+patch_file=src/plugins/platforms/windows/qwindowsintegration.cpp
+patch_from='#if QT_CONFIG(directwrite3)'
+patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
+
+# The folder is named by what decides its contents, so that changing an
+# option or the patch builds anew instead of reusing an unlike Qt.
+key=$(printf '%s\n' "${options[@]}" "$patch_file" "$patch_from" "$patch_to" \
+  "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/kurvix
+prefix=$cache/qt-$version-win64-$key
+work=$cache/qt-$version-win64-$key.build
+# Written last: a folder without it is a build that stopped half-way.
+done_marker=$prefix/kurvix-qt-complete
+
+if [ "${1:-}" = --print ] || [ -f "$done_marker" ]; then
+  echo "$prefix"
+  exit 0
+fi
+[ $# -eq 0 ] || { echo "usage: $0 [--print]" >&2; exit 64; }
+
+# What building needs: the host's Qt for its tools (moc, rcc, uic, the
+# Svg module for qtsvg's configuration), the cross compilers, apt-get source.
+needed=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev)
+missing=()
+for package in "${needed[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  scripts/as-root.sh apt-get update
+  scripts/as-root.sh env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# apt-get source needs the source lists of bookworm's main part; they are
+# added, from the same archive as the binary packages, when missing.
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $version"; then
+  archive=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Codename: bookworm' \
+    'Component: main' | head -n1)
+  [ -n "$archive" ] || { echo "No bookworm main archive is configured for apt." >&2; exit 1; }
+  printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: %s\n' \
+    "$archive" /usr/share/keyrings/debian-archive-keyring.gpg |
+    scripts/as-root.sh tee /etc/apt/sources.list.d/kurvix-bookworm-src.sources >/dev/null
+  scripts/as-root.sh apt-get update
+fi
+
+mkdir -p "$work"
+cd "$work"
+# The sources, unpacked with Debian's patches applied; kept while the build is
+# unfinished, so that a run after an interruption goes on where it stopped.
+fetch() {  # PACKAGE: prints the unpacked folder
+  local found
+  found=$(find . -maxdepth 1 -type d -name "$1-$version*" | head -n1)
+  if [ -z "$found" ]; then
+    apt-get source --only-source "$1" >"$1.source.log" 2>&1
+    found=$(find . -maxdepth 1 -type d -name "$1-$version*" | head -n1)
+  fi
+  [ -n "$found" ] || { echo "apt-get source $1 gave no $1 $version." >&2; exit 1; }
+  echo "$work/${found#./}"
+}
+base_source=$(fetch qt6-base)
+
+target=$base_source/$patch_file
+if grep -qxF "$patch_from" "$target"; then
+  [ "$(grep -cxF "$patch_from" "$target")" -eq 2 ] ||
+    { echo "$patch_file no longer looks as expected." >&2; exit 1; }
+  sed -i "s/^$patch_from\$/$patch_to/" "$target"
+fi
+
+# The toolchain file is kept with the installed Qt, whose own toolchain file
+# (bin/qt-cmake) loads it: the Qt then stands on its own, without this
+# checkout.
+mkdir -p "$prefix"
+cp "$root/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
+
+# Low priority: the machine stays usable while it builds.
+build() {  # SOURCE BUILD-FOLDER CONFIGURE...
+  local source=$1 folder=$2
+  shift 2
+  mkdir -p "$folder"
+  (cd "$folder" && [ -f build.ninja ] || nice -n 19 "$@")
+  nice -n 19 cmake --build "$folder" --parallel "$jobs"
+  cmake --install "$folder"
+}
+
+build "$base_source" base "$base_source/configure" -prefix "$prefix" "${options[@]}" \
+  -qt-host-path /usr -- -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+svg_source=$(fetch qt6-svg)
+build "$svg_source" svg "$prefix/bin/qt-configure-module" "$svg_source" -- -G Ninja
+
+touch "$done_marker"
+cd "$cache"
+rm -rf "$work"
+echo "$prefix"
