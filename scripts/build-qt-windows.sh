@@ -10,6 +10,11 @@
 #   scripts/build-qt-windows.sh           # build if missing; print the folder
 #   scripts/build-qt-windows.sh --print   # print the folder, build nothing
 #
+# Only the folder goes to standard output, the build's messages to standard
+# error. Debian's archive may serve no qt6-svg sources (as on the machines
+# this was first built on): the Qt is then finished without Svg, and later
+# runs try again to add it.
+#
 # Qt is built statically: kurvix.exe is then a single file, with the
 # compiler's runtime and the plugins inside, so there is no DLL to ship, to
 # find or to keep in step with the program. A static build also drops what
@@ -47,26 +52,21 @@ key=$(printf '%s\n' "${options[@]}" "$patch_file" "$patch_from" "$patch_to" \
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kurvix
 prefix=$cache/qt-$version-win64-$key
 work=$cache/qt-$version-win64-$key.build
-# Written last: a folder without it is a build that stopped half-way.
+# Written last: a folder without the first is a build that stopped
+# half-way; the second tells that the Svg module is in it too.
 done_marker=$prefix/kurvix-qt-complete
+svg_marker=$prefix/kurvix-qtsvg-complete
 
-if [ "${1:-}" = --print ] || [ -f "$done_marker" ]; then
+if [ "${1:-}" = --print ] || [ -f "$svg_marker" ]; then
   echo "$prefix"
   exit 0
 fi
 [ $# -eq 0 ] || { echo "usage: $0 [--print]" >&2; exit 64; }
+exec 3>&1 >&2
 
-# What building needs: the host's Qt for its tools (moc, rcc, uic, the
-# Svg module for qtsvg's configuration), the cross compilers, apt-get source.
-needed=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev)
-missing=()
-for package in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  scripts/as-root.sh apt-get update
-  scripts/as-root.sh env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# The build machine's Qt for its tools (moc, rcc, uic) and for qtsvg's
+# configuration, the cross compilers, apt-get source.
+scripts/install-deps.sh --windows
 
 # apt-get source needs the source lists of bookworm's main part; they are
 # added, from the same archive as the binary packages, when missing.
@@ -91,42 +91,46 @@ fetch() {  # PACKAGE: prints the unpacked folder
     apt-get source --only-source "$1" >"$1.source.log" 2>&1
     found=$(find . -maxdepth 1 -type d -name "$1-$version*" | head -n1)
   fi
-  [ -n "$found" ] || { echo "apt-get source $1 gave no $1 $version." >&2; exit 1; }
+  [ -n "$found" ] || { echo "apt-get source $1 gave no $1 $version: $(tail -n1 "$1.source.log")" >&2; exit 1; }
   echo "$work/${found#./}"
 }
-base_source=$(fetch qt6-base)
-
-target=$base_source/$patch_file
-if grep -qxF "$patch_from" "$target"; then
-  [ "$(grep -cxF "$patch_from" "$target")" -eq 2 ] ||
-    { echo "$patch_file no longer looks as expected." >&2; exit 1; }
-  sed -i "s/^$patch_from\$/$patch_to/" "$target"
-fi
-
-# The toolchain file is kept with the installed Qt, whose own toolchain file
-# (bin/qt-cmake) loads it: the Qt then stands on its own, without this
-# checkout.
-mkdir -p "$prefix"
-cp "$root/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
 
 # Low priority: the machine stays usable while it builds.
-build() {  # SOURCE BUILD-FOLDER CONFIGURE...
-  local source=$1 folder=$2
-  shift 2
+build() {  # BUILD-FOLDER CONFIGURE...
+  local folder=$1
+  shift
   mkdir -p "$folder"
   (cd "$folder" && [ -f build.ninja ] || nice -n 19 "$@")
   nice -n 19 cmake --build "$folder" --parallel "$jobs"
   cmake --install "$folder"
 }
 
-build "$base_source" base "$base_source/configure" -prefix "$prefix" "${options[@]}" \
-  -qt-host-path /usr -- -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-svg_source=$(fetch qt6-svg)
-build "$svg_source" svg "$prefix/bin/qt-configure-module" "$svg_source" -- -G Ninja
+if [ ! -f "$done_marker" ]; then
+  base_source=$(fetch qt6-base)
+  target=$base_source/$patch_file
+  if grep -qxF "$patch_from" "$target"; then
+    [ "$(grep -cxF "$patch_from" "$target")" -eq 2 ] ||
+      { echo "$patch_file no longer looks as expected." >&2; exit 1; }
+    sed -i "s/^$patch_from\$/$patch_to/" "$target"
+  fi
 
-touch "$done_marker"
+  # The toolchain file is kept with the installed Qt, whose own toolchain file
+  # (bin/qt-cmake) loads it: the Qt then stands on its own, without this
+  # checkout.
+  mkdir -p "$prefix"
+  cp "$root/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
+
+  build base "$base_source/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  touch "$done_marker"
+fi
+
+if svg_source=$(fetch qt6-svg); then
+  build svg "$prefix/bin/qt-configure-module" "$svg_source" -- -G Ninja
+  touch "$svg_marker"
+else
+  echo "The Qt for Windows in $prefix has no Svg module: the window built with it writes no SVG."
+fi
 cd "$cache"
 rm -rf "$work"
-echo "$prefix"
+echo "$prefix" >&3

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing on Debian 12: with no argument, what building and
-# running Kurvix needs; with --all, also what its tests, fuzzing and packaging
-# need.
+# running Kurvix needs; with --windows, also what cross-building the window for
+# Windows and its installer need; with --all, that and what its tests, fuzzing
+# and packaging need.
 #
-#   scripts/install-deps.sh [--all]
+#   scripts/install-deps.sh [--windows | --all]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,11 +31,21 @@ test_packages=(
   g++-mingw-w64-x86-64-posix googletest wine64
 )
 
+# Qt for Windows built from Debian's sources with the build machine's Qt
+# tools (scripts/build-qt-windows.sh), the window's icon as a Windows icon,
+# and the installer and the zip (scripts/package-windows.sh).
+windows_packages=(
+  qt6-base-dev-tools dpkg-dev
+  g++-mingw-w64-x86-64-posix wine64
+  icoutils nsis zip
+)
+
 packages=("${run_packages[@]}")
 case ${1:-} in
-  --all) packages+=("${test_packages[@]}") ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
+  --all) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
   '') ;;
-  *) echo "usage: $0 [--all]" >&2; exit 64 ;;
+  *) echo "usage: $0 [--windows | --all]" >&2; exit 64 ;;
 esac
 
 missing=()
