@@ -7,10 +7,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <new>
 
+#include "app/svg_picture.h"
 #include "plot/pixel_runs.h"
 
 namespace kurvix {
@@ -44,23 +44,6 @@ bool paintOn(QPaintDevice& device, const Picture& picture, QRgb background)
         return false;
     paintPictureAsRectangles(painter, picture, background);
     return painter.end();
-}
-
-std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb background)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    // At the resolution SVG's millimetres assume, a unit shows as a pixel.
-    svg.setResolution(96);
-    svg.setSize(QSize(picture.clientWidth(), picture.clientHeight()));
-    svg.setViewBox(QRect(0, 0, picture.clientWidth(), picture.clientHeight()));
-    svg.setTitle(fromUtf8(kPictureTitle));
-    svg.setDescription(fromUtf8(pictureCreator()));
-    if (!paintOn(svg, picture, background))
-        return QStringLiteral("无法生成 SVG 文档");
-    return bytes;
 }
 
 std::variant<QByteArray, QString> encodePdf(const Picture& picture, QRgb background)
