@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     // Qt has taken its own options out of argv: whatever is left is unknown.
     if (const auto status = kurvix::rejectArguments(kurvix::kWindowProgram, argc, argv, std::cerr))
         return *status;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kurvix/kurvix.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(KURVIX_WINDOW_ICON)));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kurvix::kApplicationId));
     kurvix::installToolkitTranslations();
     kurvix::TForm1 form;
