@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <variant>
 
 #include "app/canvas.h"
+#include "app/file_names.h"
 #include "drawing/drawing_file.h"
 
 namespace kurvix {
@@ -52,8 +52,6 @@ void addSeparator(QWidget& owner)
 }
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::filesystem::path toPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 
@@ -114,7 +112,7 @@ void DrawingFiles::saveAs()
 
 bool DrawingFiles::openFrom(const QString& path)
 {
-    const auto read = loadDrawing(toPath(path));
+    const auto read = loadDrawing(fileSystemPath(path));
     if (const auto* refusal = std::get_if<DrawingRefusal>(&read)) {
         const QString file = QDir::toNativeSeparators(path);
         showError_(refusal->line > 0 ? QStringLiteral("无法打开作图 %1：第 %2 行：%3")
@@ -134,7 +132,7 @@ bool DrawingFiles::openFrom(const QString& path)
 
 bool DrawingFiles::saveTo(const QString& path)
 {
-    if (const std::optional<std::string> failure = saveDrawing(toPath(path), drawing_.actions())) {
+    if (const std::optional<std::string> failure = saveDrawing(fileSystemPath(path), drawing_.actions())) {
         showError_(QStringLiteral("无法保存作图 %1：%2").arg(QDir::toNativeSeparators(path), fromUtf8(*failure)));
         return false;
     }

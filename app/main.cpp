@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <iostream>
 #include <optional>
 
 #include "app/Unit1.h"
 #include "app/display_failure.h"
+#include "app/file_names.h"
 #include "app/toolkit_translations.h"
 #include "app/window_help.h"
 #include "files/whole_file.h"
@@ -34,6 +34,6 @@ int main(int argc, char* argv[])
     kurvix::TForm1 form;
     form.show();
     if (const auto drawing = kurvix::drawingToOpen(kurvix::kWindowProgram, argc, argv))
-        form.drawingFiles().openFrom(QFile::decodeName(drawing->data()));
+        form.drawingFiles().openFrom(kurvix::commandLineFileName(*drawing, argc, argv));
     return QApplication::exec();
 }

@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "app/canvas.h"
+#include "app/file_names.h"
 #include "app/picture_writers.h"
 #include "form/picture_formats.h"
 #include "files/whole_file.h"
@@ -138,7 +139,7 @@ bool PictureExport::saveTo(const QString& path)
         return fail(*reason);
     const QByteArray& file = std::get<QByteArray>(bytes);
     if (const std::optional<std::string> reason =
-            writeWholeFile(localPath.toStdString(), std::string_view(file.constData(), file.size())))
+            writeWholeFile(fileSystemPath(path), std::string_view(file.constData(), file.size())))
         return fail(QString::fromLocal8Bit(*reason));
     return true;
 }

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <string_view>
+
+namespace kurvix {
+
+// File names between the toolkit and the C++ library. POSIX names are bytes,
+// in the locale's encoding; Windows names are UTF-16, and the narrow strings
+// of its C runtime, in a code page, cannot spell every name: there both
+// directions keep to UTF-16.
+
+// The toolkit's `name` as a path for the C++ library's files.
+std::filesystem::path fileSystemPath(const QString& name);
+
+// The file named by `argument`, one of argv[0..argc) as QApplication left
+// them.
+QString commandLineFileName(std::string_view argument, int argc, const char* const* argv);
+
+}  // namespace kurvix
