@@ -28,27 +28,21 @@ jobs=2
 
 # Debian's packaging switches androiddeployqt on even for a cross build, and
 # the +dfsg tarball lacks wintab.h, which the tablet support of the Windows
-# plugin includes. Without Direct2D, the DirectWrite font database is left out
-# of the build but still named (see the patch below).
+# plugin includes. Qt 6.4.2 compiles its DirectWrite font engine and database
+# only along with Direct2D, yet the Windows plugin and the Windows printing
+# name them wherever DirectWrite is on: a program that links them fails. With
+# both off, fonts go through GDI, as they do by default anyway.
 options=(
   -xplatform win32-g++ -release -static -nomake examples -nomake tests
   -no-opengl -no-dbus -no-icu -no-pkg-config -no-vulkan
   -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
   -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent -no-feature-testlib
-  -no-feature-direct2d -no-feature-tabletevent
+  -no-feature-direct2d -no-feature-directwrite -no-feature-tabletevent
   -no-feature-androiddeployqt -no-feature-windeployqt
 )
-# Qt 6.4.2 names QWindowsDirectWriteFontDatabase wherever directwrite3 is
-# on, but compiles it only along with Direct2D: linking a program fails. Both
-# places are made to ask for Direct2D too.
-patch_file=src/plugins/platforms/windows/qwindowsintegration.cpp
-patch_from='#if QT_CONFIG(directwrite3)'
-patch_to='#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)'
-
 # The folder is named by what decides its contents, so that changing an
-# option or the patch builds anew instead of reusing an unlike Qt.
-key=$(printf '%s\n' "${options[@]}" "$patch_file" "$patch_from" "$patch_to" \
-  "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
+# option or the toolchain builds anew instead of reusing an unlike Qt.
+key=$(printf '%s\n' "${options[@]}" "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kurvix
 prefix=$cache/qt-$version-win64-$key
 work=$cache/qt-$version-win64-$key.build
@@ -107,13 +101,6 @@ build() {  # BUILD-FOLDER CONFIGURE...
 
 if [ ! -f "$done_marker" ]; then
   base_source=$(fetch qt6-base)
-  target=$base_source/$patch_file
-  if grep -qxF "$patch_from" "$target"; then
-    [ "$(grep -cxF "$patch_from" "$target")" -eq 2 ] ||
-      { echo "$patch_file no longer looks as expected." >&2; exit 1; }
-    sed -i "s/^$patch_from\$/$patch_to/" "$target"
-  fi
-
   # The toolchain file is kept with the installed Qt, whose own toolchain file
   # (bin/qt-cmake) loads it: the Qt then stands on its own, without this
   # checkout.
