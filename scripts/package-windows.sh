@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Makes the Windows downloads from the cross-built programs (building them,
+# and the Qt for Windows, if missing): build-windows/kurvix-VERSION-setup.exe,
+# an installer made with Debian's NSIS, and build-windows/kurvix-VERSION-win64.zip,
+# the same programs to run from any folder. With --test, the installer is run
+# silently under wine, then its uninstaller, which must leave nothing behind.
+#
+#   scripts/package-windows.sh [--test]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build-windows
+test=false
+case ${1:-} in
+  --test) test=true ;;
+  '') ;;
+  *) echo "usage: $0 [--test]" >&2; exit 64 ;;
+esac
+
+scripts/install-deps.sh --windows
+scripts/build-windows.sh --build --window
+version=$(sed -n 's/^project(Kurvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+setup=$out/kurvix-$version-setup.exe
+zip=$out/kurvix-$version-win64.zip
+
+# The programs without their debugging information, which is most of their
+# size.
+stage=$out/package/Kurvix
+rm -rf "$out/package" "$setup" "$zip"
+mkdir -p "$stage"
+x86_64-w64-mingw32-strip -o "$stage/kurvix.exe" "$out/window/app/kurvix.exe"
+x86_64-w64-mingw32-strip -o "$stage/kurvix-trace.exe" "$out/tools/kurvix-trace.exe"
+# Windows' own editor wants CR LF.
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+
+makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$out/window/app/kurvix.ico" \
+  -DOUTFILE="$setup" app/kurvix.nsi
+(cd "$out/package" && zip -qr -X "$zip" Kurvix)
+ls -l "$setup" "$zip"
+
+$test || exit 0
+
+# A prefix of its own, made anew: what was there before installing is what
+# must be there after uninstalling.
+export WINEPREFIX=$out/package/wine WINEDEBUG=-all
+wine=/usr/lib/wine/wine64
+"$wine" wineboot --init >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+# Wine's own folder changes by itself, and the uninstaller runs from a copy
+# in the user's temporary folder, which it leaves for Windows to remove.
+files() { (cd "$WINEPREFIX/drive_c" && find . \( -path ./windows -o -path './users/*/Temp' \) -prune -o -print | sort); }
+has_key() { "$wine" reg query "$1" >/dev/null 2>&1; }
+lacks_key() { ! has_key "$1"; }
+before=$(files)
+
+status=0
+check() {  # DESCRIPTION COMMAND...
+  if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; status=1; fi
+}
+folder=$WINEPREFIX/drive_c/Program\ Files/Kurvix
+shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Kurvix\ 函数作图.lnk
+
+"$wine" "$setup" /S
+/usr/lib/wine/wineserver -w
+check "kurvix.exe installed" test -f "$folder/kurvix.exe"
+check "kurvix-trace.exe installed" test -f "$folder/kurvix-trace.exe"
+check "Start menu entry" test -f "$shortcut"
+check ".kurvix registered" has_key 'HKLM\Software\Classes\.kurvix'
+check "uninstaller registered" has_key 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kurvix'
+check "installed kurvix-trace.exe runs" "$wine" "$folder/kurvix-trace.exe" --version
+
+"$wine" "$folder/uninstall.exe" /S
+/usr/lib/wine/wineserver -w
+check "no file left" test "$(files)" = "$before"
+check ".kurvix unregistered" lacks_key 'HKLM\Software\Classes\.kurvix'
+check "uninstaller unregistered" lacks_key 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kurvix'
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+exit $status
