@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,8 @@ namespace kurvix::testing {
 namespace {
 
 constexpr int kStartTimeout = 15000;
+// Under wine the first window of a prefix waits for wine's own services.
+constexpr int kMainWindowTimeout = 60000;
 constexpr int kCommandTimeout = 10000;
 constexpr QSize kScreenSize(1280, 1024);
 
@@ -163,7 +166,7 @@ bool DesktopSession::launch(const QString& program, const QProcessEnvironment& e
                                                                  QStringLiteral("--name"), QStringLiteral("^Kurvixv1\\.0")});
         mainWindow_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
         return !mainWindow_.isEmpty();
-    }, kStartTimeout);
+    }, kMainWindowTimeout);
     if (!shown) {
         failure_ = QStringLiteral("no main window appears");
         return false;
@@ -218,15 +221,23 @@ QString DesktopSession::waitForNewPopup(const QSet<QString>& known) const
     return popup;
 }
 
+// Menus and tooltips bypass the window manager; boxes and dialogs are
+// ordinary top-level windows. Wine marks its boxes as normal windows, not as
+// dialogs, so the window type cannot tell them apart.
+bool DesktopSession::isPopup(const QString& window) const
+{
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(display_, window.toUInt());
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(display_, cookie, nullptr), &std::free);
+    return attributes && attributes->override_redirect;
+}
+
 QSet<QString> DesktopSession::newDialogs(const QSet<QString>& known) const
 {
     QSet<QString> dialogs;
-    for (const QString& window : visibleWindowsOfProgram() - known) {
-        const QByteArray type =
-            run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")});
-        if (type.contains("_NET_WM_WINDOW_TYPE_DIALOG"))
+    for (const QString& window : visibleWindowsOfProgram() - known)
+        if (!isPopup(window))
             dialogs.insert(window);
-    }
     return dialogs;
 }
 
@@ -257,6 +268,11 @@ bool DesktopSession::chooseMenuItem(std::string_view name)
     const std::vector<int> path = menuPath(name);
     if (path.empty())
         return false;
+    // A menu just closed may still be on the screen; opened again, it can
+    // come back as the same window, which must not count as known.
+    waitFor([this] { return std::ranges::none_of(visibleWindowsOfProgram(), [this](const QString& window) {
+        return isPopup(window);
+    }); });
     QSet<QString> known = visibleWindowsOfProgram();
     QRect menu(windowArea_.topLeft(), QPoint(windowArea_.right(), clientArea_.top() - 1));
     for (std::size_t level = 0; level < path.size(); ++level) {

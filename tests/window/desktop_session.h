@@ -39,6 +39,7 @@ public:
     // The main window's client area (below the menu) in screen coordinates.
     QRect clientArea() const { return clientArea_; }
     QRect windowArea() const { return windowArea_; }
+    QRect windowGeometry(const QString& window) const;
 
     // Opens the menus down to the item and clicks it; an item with a submenu
     // is left open.
@@ -90,8 +91,8 @@ public:
 
 private:
     QByteArray run(const QString& program, const QStringList& arguments) const;
-    QRect windowGeometry(const QString& window) const;
     QString waitForNewPopup(const QSet<QString>& known) const;
+    bool isPopup(const QString& window) const;
     std::optional<QPoint> menuItemSpot(QRect menu, bool isMenuBar, int index) const;
 
     QProcessEnvironment environment_;
