@@ -34,11 +34,13 @@ void holdOrReport(QtMsgType type, const QMessageLogContext& context, const QStri
         heldMessages.append({type, context.file, context.line, context.function, context.category, text});
         return;
     }
-    std::fputs(failureLine.toLocal8Bit().constData(), stderr);
+    const QString line = failureLine.isEmpty() ? QStringLiteral("kurvix: %1\n").arg(text) : failureLine;
+    std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
 
+#ifndef _WIN32
 // The display the toolkit opens: the -display option's, or DISPLAY's.
 QString displayName(int argc, const char* const* argv)
 {
@@ -48,14 +50,18 @@ QString displayName(int argc, const char* const* argv)
             return QString::fromLocal8Bit(arguments[i + 1]);
     return qEnvironmentVariable("DISPLAY");
 }
+#endif
 
 }  // namespace
 
-DisplayFailureReport::DisplayFailureReport(int argc, const char* const* argv)
+DisplayFailureReport::DisplayFailureReport([[maybe_unused]] int argc, [[maybe_unused]] const char* const* argv)
 {
+    // Windows has no display to name: the toolkit's own words say what failed.
+#ifndef _WIN32
     const QString display = displayName(argc, argv);
     failureLine = display.isEmpty() ? QStringLiteral("kurvix: cannot open a display: DISPLAY is not set\n")
                                     : QStringLiteral("kurvix: cannot open display '%1'\n").arg(display);
+#endif
     previousHandler = qInstallMessageHandler(holdOrReport);
 }
 

@@ -4,7 +4,8 @@
 namespace kurvix {
 
 // While it lives, a display the toolkit cannot open ends the program with one
-// line on standard error naming the display, and status 1, instead of the
+// line on standard error naming the display (on Windows, the toolkit's reason),
+// and status 1, instead of the
 // toolkit's page of plugin messages and an abort. What the toolkit says
 // meanwhile is held back and passed on once the display is open.
 class DisplayFailureReport {

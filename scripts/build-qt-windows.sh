@@ -109,6 +109,11 @@ if [ ! -f "$done_marker" ]; then
 
   build base "$base_source/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  # Who wrote the sources and under which licences, as Debian lists them, and
+  # the version they come from: shipped beside the programs built with it.
+  mkdir -p "$prefix/share/doc/qt6-base"
+  cp "$base_source/debian/copyright" "$prefix/share/doc/qt6-base/copyright"
+  dpkg-parsechangelog -l "$base_source/debian/changelog" -S Version >"$prefix/share/doc/qt6-base/version"
   touch "$done_marker"
 fi
 

@@ -28,15 +28,16 @@ test_packages=(
   clang libclang-rt-14-dev valgrind
   debhelper dpkg-dev devscripts file lintian appstream desktop-file-utils man-db
   diffoscope-minimal
-  g++-mingw-w64-x86-64-posix googletest wine64
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 # Qt for Windows built from Debian's sources with the build machine's Qt
-# tools (scripts/build-qt-windows.sh), the window's icon as a Windows icon,
-# and the installer and the zip (scripts/package-windows.sh).
+# tools (scripts/build-qt-windows.sh), the core's tests built with GoogleTest's
+# sources, the window's icon as a Windows icon, and the installer and the zip
+# (scripts/package-windows.sh).
 windows_packages=(
   qt6-base-dev-tools dpkg-dev
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix googletest wine64
   icoutils nsis zip
 )
 

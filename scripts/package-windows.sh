@@ -21,6 +21,9 @@ esac
 scripts/install-deps.sh --windows
 scripts/build-windows.sh --build --window
 version=$(sed -n 's/^project(Kurvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+homepage=$(sed -n 's/^project(Kurvix .*HOMEPAGE_URL \([^ ]*\).*/\1/p' CMakeLists.txt)
+qt=$(scripts/build-qt-windows.sh --print)
+qt_version=$(cat "$qt/share/doc/qt6-base/version")
 setup=$out/kurvix-$version-setup.exe
 zip=$out/kurvix-$version-win64.zip
 
@@ -32,7 +35,20 @@ mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/kurvix.exe" "$out/window/app/kurvix.exe"
 x86_64-w64-mingw32-strip -o "$stage/kurvix-trace.exe" "$out/tools/kurvix-trace.exe"
 # Windows' own editor wants CR LF.
-sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+text() { sed 's/$/\r/' "$1" >"$2"; }
+text LICENSE "$stage/LICENSE.txt"
+# The licences of what is linked into the programs: Qt, and the runtimes of
+# the compiler and of MinGW-w64. Qt's LGPL lets its users relink the program
+# with a Qt of their own; the notice says how.
+licences=$stage/licenses
+mkdir -p "$licences"
+text "$qt/share/doc/qt6-base/copyright" "$licences/qt6-base.copyright.txt"
+text /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/gcc.copyright.txt"
+text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licences/mingw-w64.copyright.txt"
+for licence in LGPL-3 GPL-3 GPL-2; do
+  text "/usr/share/common-licenses/$licence" "$licences/$licence.txt"
+done
+sed "/^# SPDX-License-Identifier/d; s|@QT_VERSION@|$qt_version|g; s|@HOMEPAGE@|$homepage|g" app/windows-notices.txt.in | text /dev/stdin "$licences/README.txt"
 
 makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$out/window/app/kurvix.ico" \
   -DOUTFILE="$setup" app/kurvix.nsi
@@ -65,6 +81,7 @@ shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/
 /usr/lib/wine/wineserver -w
 check "kurvix.exe installed" test -f "$folder/kurvix.exe"
 check "kurvix-trace.exe installed" test -f "$folder/kurvix-trace.exe"
+check "licences installed" test -f "$folder/licenses/LGPL-3.txt" -a -f "$folder/licenses/README.txt"
 check "Start menu entry" test -f "$shortcut"
 check ".kurvix registered" has_key 'HKLM\Software\Classes\.kurvix'
 check "uninstaller registered" has_key 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kurvix'
