@@ -13,12 +13,16 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/canvas.h"
 #include "app/file_names.h"
 #include "app/picture_writers.h"
+#include "app/svg_picture.h"
 #include "form/picture_formats.h"
 #include "files/whole_file.h"
 
@@ -35,11 +39,23 @@ QString noSnapshotReason(const Canvas& canvas)
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The window's formats that this build writes.
+const std::vector<PictureFormat>& writableFormats()
+{
+    static const std::vector<PictureFormat> formats = [] {
+        std::vector<PictureFormat> writable;
+        std::ranges::copy_if(kWindowFormats, std::back_inserter(writable),
+                             [](PictureFormat format) { return format != PictureFormat::svg || writesSvg(); });
+        return writable;
+    }();
+    return formats;
+}
+
 // "PNG 图片 (*.png)", one filter a format the window writes.
 QStringList nameFilters()
 {
     QStringList filters;
-    for (const PictureFormat format : kWindowFormats) {
+    for (const PictureFormat format : writableFormats()) {
         const PictureFormatInfo& info = formatInfo(format);
         QStringList patterns;
         for (const std::string_view extension : info.extensions)
@@ -59,7 +75,7 @@ QString askForFile(QWidget* parent, const QString& suggested)
     dialog.setNameFilters(filters);
     const auto addExtensionOf = [&](const QString& filter) {
         const auto index = static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(filter), 0));
-        dialog.setDefaultSuffix(fromUtf8(formatInfo(kWindowFormats.at(index)).extensions.front()));
+        dialog.setDefaultSuffix(fromUtf8(formatInfo(writableFormats().at(index)).extensions.front()));
     };
     addExtensionOf(filters.front());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, addExtensionOf);
@@ -130,7 +146,7 @@ bool PictureExport::saveTo(const QString& path)
         return false;
     };
     const QByteArray localPath = QFile::encodeName(path);
-    const std::variant<PictureFormat, std::string> format = formatForPath(localPath.toStdString(), kWindowFormats);
+    const std::variant<PictureFormat, std::string> format = formatForPath(localPath.toStdString(), writableFormats());
     if (const auto* refusal = std::get_if<std::string>(&format))
         return fail(QString::fromStdString(*refusal));
     const std::variant<QByteArray, QString> bytes =

@@ -39,4 +39,6 @@ std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb backgro
     return bytes;
 }
 
+bool writesSvg() { return true; }
+
 }  // namespace kurvix

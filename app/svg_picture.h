@@ -16,4 +16,7 @@ namespace kurvix {
 // lacks that module says it writes no SVG (svg_picture_missing.cpp).
 std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb background);
 
+// Whether this build writes SVG at all: its file dialog offers SVG only then.
+bool writesSvg();
+
 }  // namespace kurvix

@@ -10,4 +10,6 @@ std::variant<QByteArray, QString> encodeSvg(const Picture&, QRgb)
     return QStringLiteral("此版本不能保存 SVG 文件");
 }
 
+bool writesSvg() { return false; }
+
 }  // namespace kurvix
