@@ -252,12 +252,16 @@ QString DesktopSession::waitForNewDialog(const QSet<QString>& known) const
 // columns, a menu's items as runs of ink rows.
 std::optional<QPoint> DesktopSession::menuItemSpot(QRect menu, bool isMenuBar, int index) const
 {
+    const Band whole = isMenuBar ? Band{menu.left(), menu.right()} : Band{menu.top(), menu.bottom()};
     std::vector<Band> items;
-    waitFor([&] {
+    // A window shown but not painted yet is black: one band of ink over the
+    // whole menu, whose middle is no item.
+    const bool found = waitFor([&] {
         items = inkBands(screen(), menu, isMenuBar ? Qt::Vertical : Qt::Horizontal, isMenuBar ? 6 : 4);
-        return items.size() > static_cast<std::size_t>(index);
+        const bool unpainted = items.size() == 1 && items.front().first == whole.first && items.front().last == whole.last;
+        return !unpainted && items.size() > static_cast<std::size_t>(index);
     });
-    if (items.size() <= static_cast<std::size_t>(index))
+    if (!found)
         return std::nullopt;
     const int middle = items[static_cast<std::size_t>(index)].middle();
     return isMenuBar ? QPoint(middle, menu.center().y()) : QPoint(menu.center().x(), middle);
