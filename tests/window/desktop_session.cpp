@@ -28,6 +28,7 @@ struct Band {
     int first;
     int last;
     int middle() const { return (first + last) / 2; }
+    bool operator==(const Band&) const = default;
 };
 
 bool isInk(QRgb pixel) { return qGray(pixel) < 110; }
@@ -258,7 +259,7 @@ std::optional<QPoint> DesktopSession::menuItemSpot(QRect menu, bool isMenuBar, i
     // whole menu, whose middle is no item.
     const bool found = waitFor([&] {
         items = inkBands(screen(), menu, isMenuBar ? Qt::Vertical : Qt::Horizontal, isMenuBar ? 6 : 4);
-        const bool unpainted = items.size() == 1 && items.front().first == whole.first && items.front().last == whole.last;
+        const bool unpainted = items == std::vector<Band>{whole};
         return !unpainted && items.size() > static_cast<std::size_t>(index);
     });
     if (!found)
