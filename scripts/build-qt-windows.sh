@@ -22,6 +22,7 @@
 # objects can be relinked with another Qt; the sources are Debian's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 root=$PWD
 version=6.4.2
 jobs=2
@@ -43,7 +44,7 @@ options=(
 # The folder is named by what decides its contents, so that changing an
 # option or the toolchain builds anew instead of reusing an unlike Qt.
 key=$(printf '%s\n' "${options[@]}" "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/kurvix
+cache=$kurvix_cache
 prefix=$cache/qt-$version-win64-$key
 work=$cache/qt-$version-win64-$key.build
 # Written last: a folder without the first is a build that stopped
@@ -65,8 +66,7 @@ scripts/install-deps.sh --windows
 # apt-get source needs the source lists of bookworm's main part; they are
 # added, from the same archive as the binary packages, when missing.
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $version"; then
-  archive=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Codename: bookworm' \
-    'Component: main' | head -n1)
+  archive=$(bookworm_archive)
   [ -n "$archive" ] || { echo "No bookworm main archive is configured for apt." >&2; exit 1; }
   printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: %s\n' \
     "$archive" /usr/share/keyrings/debian-archive-keyring.gpg |

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# shellcheck source-path=SCRIPTDIR
 # Plays the demonstration and a few hundred random sessions through two
 # kurvix-trace binaries and fails at the first session whose standard output,
 # standard error or exit status differ. A change to the runner or the commands
@@ -11,6 +12,8 @@
 #
 #   scripts/compare-trace.sh OLD_BINARY NEW_BINARY [SESSIONS] [SEED]
 set -euo pipefail
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 OLD_BINARY NEW_BINARY [SESSIONS] [SEED]" >&2
@@ -71,13 +74,13 @@ session() {
 if [[ $old == *.exe || $new == *.exe ]]; then
   export WINEDEBUG=-all
   # One wine server for every session, so that each starts at once.
-  /usr/lib/wine/wineserver -p
-  trap 'rm -rf "$work"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  "$wineserver" -p
+  trap 'rm -rf "$work"; "$wineserver" -k 2>/dev/null || true' EXIT
 fi
 
 run() {  # binary
   if [[ $1 == *.exe ]]; then
-    /usr/lib/wine/wine64 "$1"
+    "$wine64" "$1"
   else
     "$1"
   fi

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the libFuzzer targets with clang and runs each for a bounded time
+# Builds the libFuzzer targets with clang (preset fuzz) and runs each for a bounded time
 # (FUZZ_SECONDS, default 45) from its committed seed corpus. Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 seconds=${FUZZ_SECONDS:-45}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKURVIX_FUZZ=ON -DKURVIX_BUILD_WINDOW=OFF -DBUILD_TESTING=OFF -DKURVIX_WARNINGS_AS_ERRORS=ON
-cmake --build build-fuzz
+use_ccache
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -12,12 +12,15 @@ kurvix_cache=${XDG_CACHE_HOME:-$HOME/.cache}/kurvix
 wine64=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
-# The compilers go through ccache where it is installed; CMake takes these
-# variables as the launchers of a build tree it configures for the first time.
-if command -v ccache >/dev/null; then
-  export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
-  export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
-fi
+# Sends the compilers of the build trees configured from now on through ccache
+# where it is installed (CMake takes these variables as the launchers of a
+# tree it configures for the first time).
+use_ccache() {
+  if command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+  fi
+}
 
 # The source tree scripts/package.sh builds the Debian packages in, inside
 # FOLDER, and the build tree inside it that Debian's tools make (debian/rules).

@@ -10,6 +10,7 @@
 # the package purged, with a check that none of its files is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 readonly first=build-deb second=build-deb-again
 installed_by_us=false
@@ -75,8 +76,8 @@ for program in kurvix kurvix-trace; do
     fail "$program has a .comment section"
   fi
 done
-compile_commands=("$first"/kurvix-*/obj-*/compile_commands.json)
-unfortified=$(grep '"command"' "${compile_commands[0]}" | grep -cv -- '-D_FORTIFY_SOURCE=2' || true)
+compile_commands=$(package_build_tree "$first")/compile_commands.json
+unfortified=$(grep '"command"' "$compile_commands" | grep -cv -- '-D_FORTIFY_SOURCE=2' || true)
 [ "$unfortified" -eq 0 ] || fail "$unfortified compile commands lack -D_FORTIFY_SOURCE=2"
 
 echo "== validators"

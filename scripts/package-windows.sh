@@ -9,6 +9,7 @@
 #   scripts/package-windows.sh [--test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 root=$PWD
 out=$root/build-windows
 test=false
@@ -60,9 +61,9 @@ $test || exit 0
 # A prefix of its own, made anew: what was there before installing is what
 # must be there after uninstalling.
 export WINEPREFIX=$out/package/wine WINEDEBUG=-all
-wine=/usr/lib/wine/wine64
+wine=$wine64
 "$wine" wineboot --init >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
+"$wineserver" -w
 # Wine's own folder changes by itself, and the uninstaller runs from a copy
 # in the user's temporary folder, which it leaves for Windows to remove.
 files() { (cd "$WINEPREFIX/drive_c" && find . \( -path ./windows -o -path './users/*/Temp' \) -prune -o -print | sort); }
@@ -78,7 +79,7 @@ folder=$WINEPREFIX/drive_c/Program\ Files/Kurvix
 shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Kurvix\ 函数作图.lnk
 
 "$wine" "$setup" /S
-/usr/lib/wine/wineserver -w
+"$wineserver" -w
 check "kurvix.exe installed" test -f "$folder/kurvix.exe"
 check "kurvix-trace.exe installed" test -f "$folder/kurvix-trace.exe"
 check "licences installed" test -f "$folder/licenses/LGPL-3.txt" -a -f "$folder/licenses/README.txt"
@@ -88,9 +89,9 @@ check "uninstaller registered" has_key 'HKLM\Software\Microsoft\Windows\CurrentV
 check "installed kurvix-trace.exe runs" "$wine" "$folder/kurvix-trace.exe" --version
 
 "$wine" "$folder/uninstall.exe" /S
-/usr/lib/wine/wineserver -w
+"$wineserver" -w
 check "no file left" test "$(files)" = "$before"
 check ".kurvix unregistered" lacks_key 'HKLM\Software\Classes\.kurvix'
 check "uninstaller unregistered" lacks_key 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kurvix'
-/usr/lib/wine/wineserver -k 2>/dev/null || true
+"$wineserver" -k 2>/dev/null || true
 exit $status

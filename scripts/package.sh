@@ -8,11 +8,11 @@
 #   scripts/package.sh [FOLDER]     (FOLDER defaults to build-deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 folder=${1:-build-deb}
 scripts/install-deps.sh --all
 
-version=$(dpkg-parsechangelog -S Version)
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -S Timestamp)
 fi
@@ -20,11 +20,9 @@ export SOURCE_DATE_EPOCH
 
 # dpkg-buildpackage writes the packages beside the tree it builds, so the tree
 # is a copy of the work tree's files (committed or not) inside the folder.
-source_tree=$folder/kurvix-${version%-*}
+source_tree=$(package_source_tree "$folder")
 rm -rf "$folder"
-mkdir -p "$source_tree"
-git ls-files -z --cached --others --exclude-standard |
-  tar --null --files-from=- --ignore-failed-read --create --file=- | tar --extract --file=- -C "$source_tree"
+copy_work_tree "$source_tree"
 
 (cd "$source_tree" && dpkg-buildpackage -us -uc -b -Jauto)
 ls "$folder"/*.deb

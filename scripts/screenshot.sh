@@ -5,10 +5,11 @@
 # the 作图 menu and saves the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 scripts/install-deps.sh --all
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build --target kurvix-screenshot
-mkdir -p docs
-build/tests/window/kurvix-screenshot docs/screenshot.png
+use_ccache
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target kurvix-screenshot
+build-bench/tests/window/kurvix-screenshot docs/screenshot.png
 echo "wrote docs/screenshot.png"
