@@ -65,13 +65,12 @@ source_tree=/home/builder/kurvix-${version%-*}
 chroot "$root" useradd --create-home builder
 copy_work_tree "$root$source_tree"
 chroot "$root" chown -R builder: /home/builder
-epoch=$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -S Timestamp)
 
 mkdir -p "$out"
 rm -f "$out"/*.deb "$out"/build.log
 # shellcheck disable=SC2016 # expanded inside the chroot
 chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
-  SOURCE_TREE="$source_tree" SOURCE_DATE_EPOCH="$epoch" DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
+  SOURCE_TREE="$source_tree" SOURCE_DATE_EPOCH="$(source_date_epoch)" DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
   JOBS="$(nproc)" bash -c '
     set -euo pipefail
     apt-get update

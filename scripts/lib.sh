@@ -40,6 +40,12 @@ bookworm_archive() {
     head -n1
 }
 
+# The time every file of the packages gets: the last commit's, or the newest
+# release note's outside a git checkout.
+source_date_epoch() {
+  echo "${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -S Timestamp)}"
+}
+
 # Copies the work tree's files, committed or not, but none that git ignores,
 # into FOLDER.
 copy_work_tree() {  # FOLDER

@@ -13,9 +13,7 @@ cd "$(dirname "$0")/.."
 folder=${1:-build-deb}
 scripts/install-deps.sh --all
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -S Timestamp)
-fi
+SOURCE_DATE_EPOCH=$(source_date_epoch)
 export SOURCE_DATE_EPOCH
 
 # dpkg-buildpackage writes the packages beside the tree it builds, so the tree
