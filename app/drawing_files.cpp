@@ -10,6 +10,7 @@
 #include "app/canvas.h"
 #include "app/file_names.h"
 #include "drawing/drawing_file.h"
+#include "plot/command_error.h"
 
 namespace kurvix {
 
@@ -52,6 +53,23 @@ void addSeparator(QWidget& owner)
 }
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString outOfMemory() { return fromUtf8(errorBoxText("Out of memory")); }
+
+QString replayFailureText(ReplayFailure failure)
+{
+    switch (failure) {
+    case ReplayFailure::TooMuchWork:
+        return QStringLiteral("重放作图的工作超过上限（%1 个像素的工作量），要等太久")
+            .arg(Drawing::kReplayWorkBudget);
+    case ReplayFailure::TooManyTiles:
+        return QStringLiteral("作图的画面超过内存的上限 %1 MiB")
+            .arg(Picture::kMostTiles * Picture::kTileSide * Picture::kTileSide * sizeof(Argb) >> 20);
+    case ReplayFailure::OutOfMemory:
+        break;
+    }
+    return outOfMemory();
+}
 
 }  // namespace
 
@@ -122,11 +140,17 @@ bool DrawingFiles::openFrom(const QString& path)
     }
     // A long drawing can take seconds on a large client area.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PixelSize ending = drawing_.replaceWith(std::get<std::vector<DrawingAction>>(read));
+    const auto replaced = drawing_.replaceWith(std::get<std::vector<DrawingAction>>(read));
     QApplication::restoreOverrideCursor();
-    lastPath_ = path;
     canvas_.update();
-    sizeClientArea_(ending);
+    if (const auto* refusal = std::get_if<ReplayRefusal>(&replaced)) {
+        showError_(QStringLiteral("无法打开作图 %1：第 %2 个命令：%3")
+                       .arg(QDir::toNativeSeparators(path), QString::number(refusal->command),
+                            replayFailureText(refusal->failure)));
+        return false;
+    }
+    lastPath_ = path;
+    sizeClientArea_(std::get<PixelSize>(replaced));
     return true;
 }
 
@@ -142,14 +166,18 @@ bool DrawingFiles::saveTo(const QString& path)
 
 void DrawingFiles::undo()
 {
-    drawing_.undo();
+    const std::optional<ReplayFailure> failure = drawing_.undo();
     canvas_.update();
+    if (failure)
+        showError_(outOfMemory());
 }
 
 void DrawingFiles::redo()
 {
-    drawing_.redo();
+    const std::optional<ReplayFailure> failure = drawing_.redo();
     canvas_.update();
+    if (failure)
+        showError_(outOfMemory());
 }
 
 }  // namespace kurvix

@@ -150,6 +150,7 @@ void Drawing::commandStarting(std::string_view name)
     position_ = steps_.size();
     started_ = Clock::now();
     waitedBefore_ = stage_.waited;
+    workBefore_ = stage_.window().picture().work();
 }
 
 void Drawing::commandEnded(std::string_view name)
@@ -158,6 +159,7 @@ void Drawing::commandEnded(std::string_view name)
         return;
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
         recorded_.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+    steps_[position_ - 1].cost = stage_.window().picture().work() - workBefore_;
     addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
     historyChanged();
 }
@@ -188,10 +190,22 @@ Drawing::Checkpoint Drawing::momentNow()
     return moment;
 }
 
-// Only what differs is set, so the window mirrors no more than it must.
 void Drawing::restore(const Checkpoint& checkpoint)
 {
     stage_.window().picture().restore(checkpoint.picture);
+    restoreState(checkpoint);
+}
+
+// A moment given up takes its picture back without copying it.
+void Drawing::restore(Checkpoint&& checkpoint)
+{
+    stage_.window().picture().restore(std::move(checkpoint.picture));
+    restoreState(checkpoint);
+}
+
+// Only what differs is set, so the window mirrors no more than it must.
+void Drawing::restoreState(const Checkpoint& checkpoint)
+{
     Panel& panel = core_.panel();
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
@@ -240,46 +254,105 @@ void Drawing::goTo(std::size_t position)
     position_ = position;
 }
 
-void Drawing::undo()
+std::optional<ReplayFailure> Drawing::undo()
 {
     if (!canUndo())
-        return;
-    goTo(position_ - 1);
-    for (const DrawingAction& input : steps_[position_].inputs)
-        if (input.kind == DrawingAction::Kind::Set)
-            core_.panel().setText(input.field, input.text);
+        return std::nullopt;
+    const std::optional<ReplayFailure> failure = replaySafely([this] {
+        goTo(position_ - 1);
+        for (const DrawingAction& input : steps_[position_].inputs)
+            if (input.kind == DrawingAction::Kind::Set)
+                core_.panel().setText(input.field, input.text);
+    });
     historyChanged();
+    return failure;
 }
 
-void Drawing::redo()
+std::optional<ReplayFailure> Drawing::redo()
 {
     if (!canRedo())
-        return;
-    replayForward();
+        return std::nullopt;
+    const std::optional<ReplayFailure> failure = replaySafely([this] { replayForward(); });
     historyChanged();
+    return failure;
+}
+
+// Runs `move` over the steps; when memory runs short on the way, whether a
+// tile or anything else, the drawing goes back to where it was. A tile past
+// the picture's limit is no failure here: the command met it when it first
+// ran and meets it again. The checkpoints kept on the way may hold a picture
+// short of a tile, so they go.
+std::optional<ReplayFailure> Drawing::replaySafely(const std::function<void()>& move)
+{
+    std::optional<Checkpoint> before;
+    try {
+        before = momentNow();
+    } catch (const std::bad_alloc&) {
+        return ReplayFailure::OutOfMemory;
+    }
+    const Picture& picture = stage_.window().picture();
+    const std::uint64_t failedBefore = picture.failedAllocations();
+    try {
+        move();
+        if (picture.failedAllocations() == failedBefore)
+            return std::nullopt;
+    } catch (const std::bad_alloc&) {
+    }
+    std::erase_if(checkpoints_, [&](const Checkpoint& kept) { return kept.position > before->position; });
+    position_ = before->position;
+    restore(std::move(*before));
+    return ReplayFailure::OutOfMemory;
 }
 
 // Replays the next step, timing it as a command the user runs.
 void Drawing::replayForward()
 {
     const Clock::time_point start = Clock::now();
+    const std::uint64_t workBefore = stage_.window().picture().work();
     {
         const Replaying replaying(*this);
         replay(steps_[position_]);
     }
+    steps_[position_].cost = stage_.window().picture().work() - workBefore;
     ++position_;
     addWork(Clock::now() - start);
 }
 
-PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
+std::variant<PixelSize, ReplayRefusal> Drawing::replaceWith(const std::vector<DrawingAction>& actions)
+{
+    std::size_t command = 0;
+    std::optional<Kept> kept;
+    try {
+        kept = putAside();
+        replayAll(actions, command);
+    } catch (const GivenUp& givenUp) {
+        putBack(std::move(*kept));
+        return givenUp.refusal;
+    } catch (const std::bad_alloc&) {
+        if (kept)
+            putBack(std::move(*kept));
+        return ReplayRefusal{command, ReplayFailure::OutOfMemory};
+    }
+    historyChanged();
+    PixelSize ending = recorded_.size;
+    for (const DrawingAction& action : actions)
+        if (action.kind == DrawingAction::Kind::Size)
+            ending = action.size;
+    return ending;
+}
+
+// The actions from the start, each command given up as soon as the replay
+// passes its budget; `command` counts the commands begun.
+void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& command)
 {
     startRecording();
     restore(checkpoints_.front());
+    const Picture& picture = stage_.window().picture();
+    const std::uint64_t workBefore = picture.work();
+    const std::uint64_t overLimitBefore = picture.tilesOverLimit();
+    const std::uint64_t failedBefore = picture.failedAllocations();
     Step step;
-    PixelSize ending = recorded_.size;
     for (const DrawingAction& action : actions) {
-        if (action.kind == DrawingAction::Kind::Size)
-            ending = action.size;
         if (action.kind != DrawingAction::Kind::Click) {
             step.inputs.push_back(action);
             continue;
@@ -287,14 +360,37 @@ PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
         step.name = action.text;
         steps_.push_back(std::move(step));
         step = Step();
+        ++command;
         replayForward();
+        if (picture.failedAllocations() != failedBefore)
+            throw GivenUp{{command, ReplayFailure::OutOfMemory}};
+        if (picture.tilesOverLimit() != overLimitBefore)
+            throw GivenUp{{command, ReplayFailure::TooManyTiles}};
+        if (picture.work() - workBefore > kReplayWorkBudget)
+            throw GivenUp{{command, ReplayFailure::TooMuchWork}};
     }
     // What follows the last click: the fields' texts the drawing ends with.
     for (const DrawingAction& input : step.inputs)
         if (input.kind == DrawingAction::Kind::Set)
             core_.panel().setText(input.field, input.text);
-    historyChanged();
-    return ending;
+}
+
+// The drawing as it is, its picture shared, not copied.
+Drawing::Kept Drawing::putAside()
+{
+    Kept kept{momentNow(), std::move(steps_), std::move(checkpoints_), sinceCheckpoint_};
+    steps_.clear();
+    checkpoints_.clear();
+    return kept;
+}
+
+void Drawing::putBack(Kept&& kept)
+{
+    steps_ = std::move(kept.steps);
+    checkpoints_ = std::move(kept.checkpoints);
+    sinceCheckpoint_ = kept.sinceCheckpoint;
+    position_ = kept.moment.position;
+    restore(std::move(kept.moment));
 }
 
 void Drawing::addWork(Clock::duration work)
@@ -323,13 +419,26 @@ void Drawing::keepCheckpointIfDue()
 }
 
 // The oldest go first, but never the start nor the two last: undoing the
-// last commands stays quick, older ones replay from further back.
+// last commands stays quick, older ones replay from further back, but never
+// more than a replay's budget.
 void Drawing::dropOldCheckpoints()
 {
     const std::size_t budget =
         std::max(stage_.window().picture().tileCount() / 4, kSmallestCheckpointBudgetTiles);
-    while (checkpoints_.size() > 3 && checkpointTiles() > budget)
-        checkpoints_.erase(checkpoints_.begin() + 1);
+    for (std::size_t i = 1; i + 2 < checkpoints_.size() && checkpointTiles() > budget;) {
+        if (costBetween(checkpoints_[i - 1].position, checkpoints_[i + 1].position) <= kReplayWorkBudget)
+            checkpoints_.erase(checkpoints_.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+std::uint64_t Drawing::costBetween(std::size_t from, std::size_t to) const
+{
+    std::uint64_t cost = 0;
+    for (std::size_t i = from; i < to; ++i)
+        cost += steps_[i].cost;
+    return cost;
 }
 
 std::size_t Drawing::checkpointTiles() const

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "form/form_core.h"
@@ -15,6 +17,19 @@
 #include "plot/picture.h"
 
 namespace kurvix {
+
+// Why a replay was given up; the drawing is then as it was before it.
+enum class ReplayFailure {
+    TooMuchWork,   // past Drawing::kReplayWorkBudget
+    TooManyTiles,  // the picture met Picture::kMostTiles
+    OutOfMemory,   // an allocation failed
+};
+
+struct ReplayRefusal {
+    std::size_t command = 0;  // the command given up, counted from 1 among the clicks
+    ReplayFailure failure = ReplayFailure::OutOfMemory;
+    bool operator==(const ReplayRefusal&) const = default;
+};
 
 // A window host whose surface keeps a picture: undo and opening a drawing
 // rewrite it.
@@ -35,11 +50,27 @@ public:
 // picture's tiles until they are drawn on again; while the tiles only the
 // checkpoints hold come to more than a quarter of the picture (or
 // kSmallestCheckpointBudgetTiles), the oldest checkpoints go, but never the
-// start nor the last two, so that undoing the last commands stays quick.
+// start nor the last two, nor one whose going would leave more than
+// kReplayWorkBudget of work to replay between its neighbours: undoing the
+// last commands stays quick, and no undo of a session made by hand replays
+// more than a drawing file may.
+//
+// Opening a drawing replays it under the same budget, counted as the
+// picture's work (Picture::work), which is the same on every machine: a
+// drawing that passes it, or whose picture meets Picture::kMostTiles, is
+// given up whole and the drawing stays as it was. So does an undo or a redo
+// that runs out of memory.
 class Drawing final : private CommandListener {
 public:
     static constexpr std::chrono::milliseconds kCheckpointSpacing{10};
     static constexpr std::size_t kSmallestCheckpointBudgetTiles = 256;  // 1 MiB
+    // The most work one replay may do: a few seconds of a debug build, a
+    // second or so of a release one. The axes on a new client area of the
+    // largest sides cost some 0.6 million (their tiles), a curve a thousand
+    // or so, blanking 0.64 million: a lesson of hundreds of curves stays far
+    // below, while 10,000 commands of blanking or axes at ever new sizes do
+    // not.
+    static constexpr std::uint64_t kReplayWorkBudget = 400'000'000;
 
     // A spacing of zero keeps a checkpoint after every command.
     explicit Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
@@ -59,14 +90,15 @@ public:
     bool canRedo() const { return position_ < steps_.size() && runningCommands_ == 0; }
     // Back to the moment before the last command: its picture, unit length
     // and panel, the fields holding the texts the command read.
-    void undo();
+    std::optional<ReplayFailure> undo();
     // Runs the command taken back again, with what it read then.
-    void redo();
+    std::optional<ReplayFailure> redo();
 
     // Replaces the drawing with `actions`, which hold drawing commands only,
     // replayed from a blank client area and the starting state; undo then
-    // reaches back to that start. Returns the client size they end with.
-    PixelSize replaceWith(const std::vector<DrawingAction>& actions);
+    // reaches back to that start. Returns the client size they end with, or
+    // why they were given up.
+    std::variant<PixelSize, ReplayRefusal> replaceWith(const std::vector<DrawingAction>& actions);
 
     // Called whenever what undo or redo would do has changed.
     void setHistoryListener(std::function<void()> listener) { historyListener_ = std::move(listener); }
@@ -88,6 +120,7 @@ private:
         std::vector<DrawingAction> inputs;  // size and set actions before the click
         std::string name;                   // the menu item or button clicked
         Clock::duration work{};             // the command's own time, boxes and pauses left out
+        std::uint64_t cost = 0;             // the picture's work it asked for
     };
     struct Checkpoint {
         std::size_t position;
@@ -119,6 +152,16 @@ private:
     };
 
     class Replaying;
+    // The whole drawing put aside while another replaces it.
+    struct Kept {
+        Checkpoint moment;
+        std::vector<Step> steps;
+        std::vector<Checkpoint> checkpoints;
+        Clock::duration sinceCheckpoint;
+    };
+    struct GivenUp {
+        ReplayRefusal refusal;
+    };
 
     void commandStarting(std::string_view name) override;
     void commandEnded(std::string_view name) override;
@@ -128,6 +171,13 @@ private:
     void startRecording();
     Checkpoint momentNow();
     void restore(const Checkpoint& checkpoint);
+    void restore(Checkpoint&& checkpoint);
+    void restoreState(const Checkpoint& checkpoint);
+    Kept putAside();
+    void putBack(Kept&& kept);
+    void replayAll(const std::vector<DrawingAction>& actions, std::size_t& command);
+    std::optional<ReplayFailure> replaySafely(const std::function<void()>& move);
+    std::uint64_t costBetween(std::size_t from, std::size_t to) const;
     void goTo(std::size_t position);
     void replay(const Step& step);
     void replayForward();
@@ -146,6 +196,7 @@ private:
     Clock::duration sinceCheckpoint_{};
     int runningCommands_ = 0;  // recorded commands under way, nested ones included
     Clock::time_point started_;
+    std::uint64_t workBefore_ = 0;
     Clock::duration waitedBefore_{};
     std::function<void()> historyListener_;
 };

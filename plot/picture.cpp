@@ -90,6 +90,12 @@ void Picture::restore(const PictureContent& content)
     tiles_ = content.tiles_;
 }
 
+void Picture::restore(PictureContent&& content) noexcept
+{
+    lastKey_ = UINT64_MAX;
+    tiles_.swap(content.tiles_);
+}
+
 void Picture::addCover(PixelRect area, std::function<bool()> shown)
 {
     covers_.push_back({area, std::move(shown)});
@@ -121,6 +127,7 @@ Argb Picture::pixel(std::int32_t x, std::int32_t y) const
 
 void Picture::setPixel(std::int32_t x, std::int32_t y, Color color)
 {
+    ++work_;
     if (!shows(x, y))
         return;
     tileForWriting(x / kSide, y / kSide)[(y % kSide) * kSide + x % kSide] = resolved(color);
@@ -129,6 +136,7 @@ void Picture::setPixel(std::int32_t x, std::int32_t y, Color color)
 void Picture::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Color color)
 {
     const Argb value = resolved(color);
+    work_ += static_cast<std::uint64_t>(std::max(width, 0)) * static_cast<std::uint64_t>(std::max(height, 0));
     for (const PixelRect& part : shownParts({left, top, width, height}))
         fillShown(part, value);
 }
@@ -228,8 +236,13 @@ Argb* Picture::tileForWriting(std::int32_t column, std::int32_t row)
     if (key == lastKey_)
         return lastTile_;
     auto found = tiles_.find(key);
+    if (found == tiles_.end() && tiles_.size() >= kMostTiles) {
+        ++tilesOverLimit_;
+        throw CommandError("Out of memory");
+    }
     try {
         if (found == tiles_.end()) {
+            work_ += kTilePixels;
             found = tiles_.emplace(key, allocator_.allocate(kTilePixels)).first;
         } else if (found->second.use_count() > 1) {
             // Kept by an earlier content as well: that one keeps the old pixels.
@@ -238,6 +251,7 @@ Argb* Picture::tileForWriting(std::int32_t column, std::int32_t row)
             found->second = std::move(copy);
         }
     } catch (const std::bad_alloc&) {
+        ++failedAllocations_;
         throw CommandError("Out of memory");
     }
     lastKey_ = key;

@@ -54,13 +54,19 @@ private:
 // under a covering control that is shown are dropped, and every colour is
 // resolved when its pixel is set.
 //
-// A tile that cannot be allocated ends the command with CommandError("Out of
-// memory"); the pixels set before stay.
+// A tile that cannot be allocated, or one past kMostTiles, ends the command
+// with CommandError("Out of memory"); the pixels set before stay.
 class Picture final : public Surface {
 public:
     // 32 x 32 pixels of 4 bytes: one page a tile, and few tiles for sparse
     // drawings such as the axes' ticks on a very large client area.
     static constexpr std::int32_t kTileSide = 32;
+    // The most tiles a picture holds: 128 MiB. The whole client area of an 8K
+    // screen (7680 x 4320, 32,400 tiles) fits, so a window a screen can show
+    // never meets it; without it a drawing that keeps changing the client
+    // size keeps a tile for every place it ever drew on, gigabytes for a
+    // file of a few thousand lines.
+    static constexpr std::size_t kMostTiles = 32'768;
 
     explicit Picture(TileAllocator& allocator = defaultAllocator());
 
@@ -90,8 +96,22 @@ public:
     std::size_t tileCount() const { return tiles_.size(); }
 
     // What is drawn now, and back to it; the client size and covers stay.
+    // Restoring a content given up allocates nothing, so it cannot fail.
     PictureContent content();
     void restore(const PictureContent& content);
+    void restore(PictureContent&& content) noexcept;
+
+    // The work asked of the picture so far, a measure of a command's cost
+    // that is the same on every machine: each pixel asked for (dropped or
+    // not) counts 1, each tile made its kTileSide² pixels. A tile copied
+    // because undo keeps the old one is left out: when that happens depends
+    // on the time the commands took.
+    std::uint64_t work() const { return work_; }
+    // How often a tile was refused so far: past kMostTiles, which a replay
+    // meets again at the same pixel, or because memory ran short, which it
+    // may not.
+    std::uint64_t tilesOverLimit() const { return tilesOverLimit_; }
+    std::uint64_t failedAllocations() const { return failedAllocations_; }
 
     std::int32_t clientWidth() const override { return client_.width; }
     std::int32_t clientHeight() const override { return client_.height; }
@@ -119,6 +139,9 @@ private:
     std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
     std::uint64_t lastKey_ = UINT64_MAX;  // the tile written last, looked up again most often
     Argb* lastTile_ = nullptr;
+    std::uint64_t work_ = 0;
+    std::uint64_t tilesOverLimit_ = 0;
+    std::uint64_t failedAllocations_ = 0;
 };
 
 }  // namespace kurvix

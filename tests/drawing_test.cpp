@@ -9,10 +9,16 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
+#include "adversarial_drawings.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_file.h"
 #include "input/control_layout.h"
 #include "picture_host.h"
 #include "scoped_variable.h"
@@ -197,6 +203,132 @@ TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
     while (drawing.canRedo())
         drawing.redo();
     EXPECT_TRUE(momentOf(drawing, host) == last);
+}
+
+// A drawing as a file would hold it.
+std::vector<DrawingAction> actionsOf(const std::string& text)
+{
+    auto read = readDrawing(text);
+    EXPECT_TRUE(std::holds_alternative<std::vector<DrawingAction>>(read));
+    return std::get<std::vector<DrawingAction>>(std::move(read));
+}
+
+// A window with the axes drawn and a parabola selected.
+struct Budgeted : ::testing::Test {
+    explicit Budgeted(TileAllocator& allocator = Picture::defaultAllocator()) : host(allocator) {}
+    PictureHost host;
+    Drawing drawing{host};
+
+    void SetUp() override
+    {
+        coverWithControls(host.picture(), drawing.core().panel());
+        drawing.core().FormShow();
+        drawing.core().click("N3");
+        drawing.core().click("N7");
+    }
+};
+
+using ReplayBudget = Budgeted;
+
+// Files within the limits that would swamp the window: refused whole, at the
+// command that passed the budget, the drawing as it was and still undoable.
+TEST_F(ReplayBudget, RefusesADrawingThatPassesItAndKeepsTheOldOne)
+{
+    // The first blanking makes the tiles, the later ones only fill them.
+    PictureHost measured;
+    Drawing measuring(measured);
+    coverWithControls(measured.picture(), measuring.core().panel());
+    measuring.core().FormShow();
+    measuring.core().click("N5");
+    const std::uint64_t first = measured.picture().work();
+    measuring.core().click("N5");
+    const std::uint64_t later = measured.picture().work() - first;
+    const auto blanksWithin = static_cast<int>(1 + (Drawing::kReplayWorkBudget - first) / later);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<ReplayRefusal> refusal;
+    } const cases[] = {
+        {"changing sizes with the axes", changingSizesDrawing(2000), ReplayRefusal{272, ReplayFailure::TooManyTiles}},
+        {"blanking just within the budget", repeatedDrawing("", "click N5", blanksWithin), std::nullopt},
+        {"blanking past the budget", repeatedDrawing("", "click N5", blanksWithin + 1),
+         ReplayRefusal{static_cast<std::size_t>(blanksWithin) + 1, ReplayFailure::TooMuchWork}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Moment before = momentOf(drawing, host);
+        const auto replaced = drawing.replaceWith(actionsOf(test.text));
+        if (!test.refusal) {
+            EXPECT_TRUE(std::holds_alternative<PixelSize>(replaced));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<ReplayRefusal>(replaced));
+        const ReplayRefusal refusal = std::get<ReplayRefusal>(replaced);
+        EXPECT_EQ(refusal.failure, test.refusal->failure);
+        EXPECT_EQ(refusal.command, test.refusal->command);
+        EXPECT_LE(host.picture().tileCount(), Picture::kMostTiles);
+        EXPECT_TRUE(momentOf(drawing, host) == before);
+        ASSERT_TRUE(drawing.canUndo());
+        EXPECT_EQ(drawing.undo(), std::nullopt);
+        EXPECT_EQ(drawing.redo(), std::nullopt);
+        EXPECT_TRUE(momentOf(drawing, host) == before);
+    }
+}
+
+// The largest client area with every kind of curve and the axes opens.
+TEST_F(ReplayBudget, TheLargestSidesWithEveryKindOfCurveOpen)
+{
+    std::string lines = "size 65535 65535\nclick N3\nset Edit1 0.5\nset Edit2 -2\nset Edit3 1\nset Edit4 3\n";
+    for (const char* kind : {"N4", "N7", "N8", "sin1", "cos1", "tan1", "N13", "N14", "N15", "N17", "N18"})
+        lines += std::string("click ") + kind + "\nclick Button1\n";
+    const auto replaced = drawing.replaceWith(actionsOf(drawingHeader() + "\n" + lines));
+    ASSERT_TRUE(std::holds_alternative<PixelSize>(replaced));
+    EXPECT_EQ(std::get<PixelSize>(replaced), (PixelSize{65535, 65535}));
+}
+
+// Gives `allowed` tiles, then runs out of memory.
+class RunningShort final : public TileAllocator {
+public:
+    std::unique_ptr<Argb[]> allocate(std::size_t count) override
+    {
+        if (allowed-- <= 0)
+            throw std::bad_alloc();
+        return TileAllocator::allocate(count);
+    }
+    int allowed = 1'000'000;
+};
+
+struct ShortOfMemory : Budgeted {
+    static RunningShort& allocator()
+    {
+        static RunningShort shared;
+        return shared;
+    }
+    ShortOfMemory() : Budgeted(allocator()) { allocator().allowed = 1'000'000; }
+};
+
+// Memory running short while opening, undoing or redoing leaves the drawing as
+// it was, and usable once memory is back.
+TEST_F(ShortOfMemory, OpeningUndoAndRedoKeepTheDrawing)
+{
+    drawing.core().click("N5");
+    drawing.core().click("N3");
+    const Moment before = momentOf(drawing, host);
+    allocator().allowed = 3;
+    const auto replaced = drawing.replaceWith(actionsOf(repeatedDrawing("", "click N3", 2)));
+    ASSERT_TRUE(std::holds_alternative<ReplayRefusal>(replaced));
+    EXPECT_EQ(std::get<ReplayRefusal>(replaced), (ReplayRefusal{1, ReplayFailure::OutOfMemory}));
+    EXPECT_TRUE(momentOf(drawing, host) == before);
+    allocator().allowed = 0;
+    EXPECT_EQ(drawing.undo(), ReplayFailure::OutOfMemory);
+    EXPECT_TRUE(momentOf(drawing, host) == before);
+    allocator().allowed = 1'000'000;
+    EXPECT_EQ(drawing.undo(), std::nullopt);
+    allocator().allowed = 0;
+    EXPECT_EQ(drawing.redo(), ReplayFailure::OutOfMemory);
+    allocator().allowed = 1'000'000;
+    EXPECT_EQ(drawing.redo(), std::nullopt);
+    EXPECT_TRUE(momentOf(drawing, host) == before);
 }
 
 // The decimal comma comes from the environment's locale, which Windows does

@@ -14,7 +14,10 @@ namespace kurvix::testing {
 // boxes it is asked to show.
 class PictureHost final : public DrawingHost {
 public:
-    PictureHost() { picture_.setClientSize(kStartingClientSize); }
+    explicit PictureHost(TileAllocator& allocator = Picture::defaultAllocator()) : picture_(allocator)
+    {
+        picture_.setClientSize(kStartingClientSize);
+    }
 
     Picture& surface() override { return picture_; }
     Picture& picture() override { return picture_; }

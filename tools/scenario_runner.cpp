@@ -147,6 +147,9 @@ private:
         if (!FormCore::isClickable(name))
             throw BadLine{"no menu item or button named '" + std::string(name) + "'"};
         form_.click(name);
+        if (host_.picture().tilesOverLimit() > 0)
+            throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
+                          " tiles of memory; the script goes no further"};
     }
 
     void setText(std::string_view arguments)
@@ -186,14 +189,16 @@ private:
     {
         if (!drawing_.canUndo())
             throw BadLine{"nothing to undo"};
-        drawing_.undo();
+        if (drawing_.undo())
+            throw BadLine{"out of memory: the drawing stays as it was before the undo"};
     }
 
     void redo()
     {
         if (!drawing_.canRedo())
             throw BadLine{"nothing to redo"};
-        drawing_.redo();
+        if (drawing_.redo())
+            throw BadLine{"out of memory: the drawing stays as it was before the redo"};
     }
 
     // As a drawing file would hold it, header first.
