@@ -64,13 +64,11 @@ class Drawing final : private CommandListener {
 public:
     static constexpr std::chrono::milliseconds kCheckpointSpacing{10};
     static constexpr std::size_t kSmallestCheckpointBudgetTiles = 256;  // 1 MiB
-    // The most work one replay may do: a few seconds of a debug build, a
-    // second or so of a release one. The axes on a new client area of the
-    // largest sides cost some 0.6 million (their tiles), a curve a thousand
-    // or so, blanking 0.64 million: a lesson of hundreds of curves stays far
-    // below, while 10,000 commands of blanking or axes at ever new sizes do
-    // not.
-    static constexpr std::uint64_t kReplayWorkBudget = 400'000'000;
+    // The most work one replay may do, about 300 blankings (0.64 million
+    // each): a second or so. A curve costs a few thousand, the axes 10,000
+    // plus their new tiles, so a lesson of thousands of curves stays far
+    // below, while 10,000 blankings do not.
+    static constexpr std::uint64_t kReplayWorkBudget = 200'000'000;
 
     // A spacing of zero keeps a checkpoint after every command.
     explicit Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);

@@ -319,13 +319,12 @@ TEST_F(ShortOfMemory, OpeningUndoAndRedoKeepTheDrawing)
     ASSERT_TRUE(std::holds_alternative<ReplayRefusal>(replaced));
     EXPECT_EQ(std::get<ReplayRefusal>(replaced), (ReplayRefusal{1, ReplayFailure::OutOfMemory}));
     EXPECT_TRUE(momentOf(drawing, host) == before);
-    allocator().allowed = 0;
-    EXPECT_EQ(drawing.undo(), ReplayFailure::OutOfMemory);
-    EXPECT_TRUE(momentOf(drawing, host) == before);
-    allocator().allowed = 1'000'000;
-    EXPECT_EQ(drawing.undo(), std::nullopt);
+    // Redo replays the axes on tiles the checkpoint shares: each needs a copy.
+    ASSERT_EQ(drawing.undo(), std::nullopt);
+    const Moment undone = momentOf(drawing, host);
     allocator().allowed = 0;
     EXPECT_EQ(drawing.redo(), ReplayFailure::OutOfMemory);
+    EXPECT_TRUE(momentOf(drawing, host) == undone);
     allocator().allowed = 1'000'000;
     EXPECT_EQ(drawing.redo(), std::nullopt);
     EXPECT_TRUE(momentOf(drawing, host) == before);
