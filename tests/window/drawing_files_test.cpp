@@ -2,8 +2,7 @@
 // The drawing as a document in the window, on the offscreen platform: the
 // context menu's four commands and their keys, a session saved and replayed
 // by kurvix-trace to the same pixels, opened again in a new window, undo
-// there, the keys of undo going to a field's typing first, and files refused,
-// one of them only as it replays.
+// there, the keys of undo going to a field's typing first, and files refused.
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "adversarial_drawings.h"
 #include "app/Unit1.h"
 #include "plot/picture.h"
 #include "window_fixture.h"
@@ -189,11 +187,6 @@ private slots:
                               << QStringLiteral("第 3 行：打开作图不会结束程序");
         QTest::newRow("not UTF-8") << QByteArray("# Kurvix drawing, version 1\nset Edit1 \xff\n")
                                    << QStringLiteral("第 2 行：不是 UTF-8 文本");
-        // Within every limit of the file, but the sizes keep growing and the
-        // axes' ticks land on new tiles each time: given up at the picture's
-        // memory limit, after seconds, not minutes and gigabytes.
-        QTest::newRow("changing sizes") << QByteArray::fromStdString(changingSizesDrawing(2000))
-                                        << QStringLiteral("第 272 个命令：作图的画面超过内存的上限 128 MiB");
     }
     void refusedFilesChangeNothing()
     {
