@@ -24,6 +24,7 @@
 #include "app/backing_store_guard.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
+#include "app/utf8_text.h"
 #include "app/window_system.h"
 #include "input/control_layout.h"
 
@@ -35,8 +36,6 @@ constexpr QPoint kStartingPosition(449, 41);
 
 constexpr QSize toQSize(PixelSize size) { return QSize(size.width, size.height); }
 constexpr QRect toQRect(PixelRect rect) { return QRect(rect.left, rect.top, rect.width, rect.height); }
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A font with Chinese glyphs, whichever of the common ones is installed.
 QFont interfaceFont(int pixelSize)
@@ -200,7 +199,7 @@ void TForm1::connectEdit(ControlId id, QLineEdit& edit)
 void TForm1::mirror(ControlId id)
 {
     QWidget& widget = control(id);
-    const QString text = QString::fromStdString(core_.panel().text(id));
+    const QString text = fromUtf8(core_.panel().text(id));
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         label->setText(text);
         label->adjustSize();

@@ -9,6 +9,7 @@
 
 #include "app/canvas.h"
 #include "app/file_names.h"
+#include "app/utf8_text.h"
 #include "drawing/drawing_file.h"
 
 namespace kurvix {
@@ -50,8 +51,6 @@ void addSeparator(QWidget& owner)
     separator->setSeparator(true);
     owner.addAction(separator);
 }
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "app/file_names.h"
 #include "app/picture_writers.h"
 #include "app/svg_picture.h"
+#include "app/utf8_text.h"
 #include "form/picture_formats.h"
 #include "files/whole_file.h"
 
@@ -36,8 +37,6 @@ QString noSnapshotReason(const Canvas& canvas)
 {
     return canvas.size().isEmpty() ? QStringLiteral("绘图区没有像素") : QStringLiteral("内存不足");
 }
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The window's formats that this build writes.
 const std::vector<PictureFormat>& writableFormats()
@@ -148,7 +147,7 @@ bool PictureExport::saveTo(const QString& path)
     const QByteArray localPath = QFile::encodeName(path);
     const std::variant<PictureFormat, std::string> format = formatForPath(localPath.toStdString(), writableFormats());
     if (const auto* refusal = std::get_if<std::string>(&format))
-        return fail(QString::fromStdString(*refusal));
+        return fail(fromUtf8(*refusal));
     const std::variant<QByteArray, QString> bytes =
         encodePicture(canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format));
     if (const auto* reason = std::get_if<QString>(&bytes))

@@ -99,11 +99,8 @@ void Drawing::startRecording()
 {
     FormCore fresh(stage_);
     fresh.FormShow();
-    Checkpoint start{0, PictureContent(), {}, fresh.unitLength(), Inputs{kStartingClientSize, {}}};
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        start.controls[i] = {fresh.panel().text(id), fresh.panel().visible(id)};
-    }
+    Checkpoint start{0, PictureContent(), fresh.panel().snapshot(), fresh.unitLength(),
+                     Inputs{kStartingClientSize, {}}};
     steps_.clear();
     position_ = 0;
     recorded_ = start.recorded;
@@ -180,26 +177,13 @@ std::vector<DrawingAction> Drawing::actions() const
 
 Drawing::Checkpoint Drawing::momentNow()
 {
-    Checkpoint moment{position_, stage_.window().picture().content(), {}, core_.unitLength(), recorded_};
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        moment.controls[i] = {core_.panel().text(id), core_.panel().visible(id)};
-    }
-    return moment;
+    return {position_, stage_.window().picture().content(), core_.panel().snapshot(), core_.unitLength(), recorded_};
 }
 
-// Only what differs is set, so the window mirrors no more than it must.
 void Drawing::restore(const Checkpoint& checkpoint)
 {
     stage_.window().picture().restore(checkpoint.picture);
-    Panel& panel = core_.panel();
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        if (panel.text(id) != checkpoint.controls[i].text)
-            panel.setText(id, checkpoint.controls[i].text);
-        if (panel.visible(id) != checkpoint.controls[i].visible)
-            panel.setVisible(id, checkpoint.controls[i].visible);
-    }
+    core_.panel().restore(checkpoint.panel);
     core_.setUnitLength(checkpoint.unitLength);
     recorded_ = checkpoint.recorded;
 }

@@ -92,7 +92,7 @@ private:
     struct Checkpoint {
         std::size_t position;
         PictureContent picture;
-        std::array<ControlState, kControlCount> controls;
+        Panel::Snapshot panel;
         std::int32_t unitLength;
         Inputs recorded;
     };

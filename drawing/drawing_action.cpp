@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "drawing/drawing_action.h"
 
-#include <algorithm>
-#include <array>
-
-#include "input/function_kind.h"
+#include "form/form_core.h"
 
 namespace kurvix {
-
-namespace {
-
-constexpr std::array<std::string_view, 6> kCanvasAndPanelCommands = {"N3", "N5", "N19", "Button1", "Button2",
-                                                                     "Button3"};
-
-}  // namespace
 
 std::string DrawingAction::line() const
 {
@@ -27,8 +17,7 @@ std::string DrawingAction::line() const
 
 bool isDrawingCommand(std::string_view name)
 {
-    return std::ranges::find(kCanvasAndPanelCommands, name) != kCanvasAndPanelCommands.end() ||
-           std::ranges::any_of(kFunctionKinds, [name](const FunctionKindInfo& kind) { return kind.menuItem == name; });
+    return FormCore::isRecorded(name);
 }
 
 }  // namespace kurvix

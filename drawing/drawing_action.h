@@ -32,9 +32,10 @@ struct DrawingAction {
 };
 
 // The menu items and buttons whose commands change the drawing or the state a
-// drawing depends on: the axes, blanking, the kinds, the unit-length setting,
-// "ok", hiding and showing the panel. Not exit, help, About, the
-// demonstration (whose own commands are these) nor the submenus.
+// drawing depends on, as their rows in the menu and button tables say: the
+// axes, blanking, the kinds, the unit-length setting, "ok", hiding and showing
+// the panel. Not exit, help, About, the demonstration (whose own commands are
+// these) nor the submenus.
 bool isDrawingCommand(std::string_view name);
 
 }  // namespace kurvix

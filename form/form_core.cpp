@@ -15,17 +15,6 @@ namespace kurvix {
 
 namespace {
 
-struct ButtonEntry {
-    std::string_view name;
-    FormHandler handler;
-};
-
-constexpr std::array<ButtonEntry, 3> kButtons = {{
-    {"Button1", &FormCore::Button1Click},
-    {"Button2", &FormCore::Button2Click},
-    {"Button3", &FormCore::Button3Click},
-}};
-
 const MenuEntry* menuEntryNamed(std::string_view name)
 {
     for (const MenuEntry& entry : kMainMenu)
@@ -57,6 +46,14 @@ FormCore::FormCore(FormHost& host) : host_(host) {}
 bool FormCore::isClickable(std::string_view name)
 {
     return menuEntryNamed(name) != nullptr || buttonNamed(name) != nullptr;
+}
+
+bool FormCore::isRecorded(std::string_view name)
+{
+    if (const MenuEntry* entry = menuEntryNamed(name))
+        return entry->recorded == Recorded::yes;
+    const ButtonEntry* button = buttonNamed(name);
+    return button != nullptr && button->recorded == Recorded::yes;
 }
 
 void FormCore::invokeClick(std::string_view name)

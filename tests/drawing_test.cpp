@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The drawing's record, undo and redo. In the core: undo at every depth gives
+// The drawing's record, undo and redo. Every command that changes the picture
+// or the state is recorded, whatever state it is run in. In the core: undo at every depth gives
 // the moment before each command and redo the moment after, with a checkpoint
 // after every command and with none. Through kurvix-trace: the record it
 // prints replays to the same pixels and state, and its undo and redo actions.
@@ -202,6 +203,135 @@ TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
 // The decimal comma comes from the environment's locale, which Windows does
 // not read.
 #ifndef _WIN32
+// A surface that counts the pixels set on it.
+class CountingSurface final : public Surface {
+public:
+    std::int32_t clientWidth() const override { return kStartingClientSize.width; }
+    std::int32_t clientHeight() const override { return kStartingClientSize.height; }
+    void setPixel(std::int32_t, std::int32_t, Color) override { ++pixelsSet; }
+
+    std::size_t pixelsSet = 0;
+};
+
+// A window whose boxes answer at once.
+class QuietHost final : public FormHost {
+public:
+    CountingSurface& surface() override { return surface_; }
+    void showMessage(std::string_view) override {}
+    void showError(std::string_view) override {}
+    void pause(int) override {}
+    void closeWindow() override {}
+
+private:
+    CountingSurface surface_;
+};
+
+// What a command may change that the record must bring back. The fields'
+// texts are left out: the record keeps them as what each recorded command
+// read, and as they stand at its end.
+struct Observed {
+    std::size_t pixelsSet;
+    std::vector<std::string> controls;
+    std::int32_t unitLength;
+    bool operator==(const Observed&) const = default;
+};
+
+Observed observe(const FormCore& core, const CountingSurface& surface)
+{
+    Observed observed{surface.pixelsSet, {}, core.unitLength()};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const Panel& panel = core.panel();
+        observed.controls.push_back(std::string(panel.visible(id) ? "shown " : "hidden ") +
+                                    (isCoefficientField(id) ? "" : panel.text(id)));
+    }
+    return observed;
+}
+
+// Follows the commands one click runs, nested ones included, and notes any
+// change made while no recorded command was running: that change would be
+// missing from a replay.
+class UnrecordedChanges final : public CommandListener {
+public:
+    UnrecordedChanges(const FormCore& core, const CountingSurface& surface)
+        : core_(core), surface_(surface), last_(observe(core, surface))
+    {
+    }
+
+    void commandStarting(std::string_view name) override
+    {
+        if (isDrawingCommand(name) && recordedRunning_++ == 0)
+            noteChangesSinceLast();
+    }
+    void commandEnded(std::string_view name) override
+    {
+        if (isDrawingCommand(name) && --recordedRunning_ == 0)
+            last_ = observe(core_, surface_);
+    }
+    // After the click.
+    bool found()
+    {
+        noteChangesSinceLast();
+        return found_;
+    }
+
+private:
+    void noteChangesSinceLast() { found_ = found_ || !(observe(core_, surface_) == last_); }
+
+    const FormCore& core_;
+    const CountingSurface& surface_;
+    Observed last_;
+    int recordedRunning_ = 0;
+    bool found_ = false;
+};
+
+// Where each command is tried from, so that each can change something: "ok"
+// plots only with a kind selected and applies a unit length only in the
+// setting, and showing the panel needs it hidden.
+struct StartingState {
+    const char* what;
+    std::vector<std::pair<ControlId, const char*>> typed;
+    std::vector<const char*> clicks;
+};
+
+const std::vector<StartingState> kStartingStates = {
+    {"at start", {}, {}},
+    {"a line typed in", {{ControlId::Edit1, "1"}, {ControlId::Edit2, "-3"}}, {"N3", "N4"}},
+    {"the panel hidden", {}, {"Button2"}},
+    {"in the unit-length setting", {}, {"N19"}},
+};
+
+std::vector<std::string_view> everyClickable()
+{
+    std::vector<std::string_view> names;
+    for (const MenuEntry& entry : kMainMenu)
+        names.push_back(entry.name);
+    for (const ButtonEntry& button : kButtons)
+        names.push_back(button.name);
+    return names;
+}
+
+// A command left out of the record builds and runs, and undoing the next
+// command silently brings back a picture without it.
+TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
+{
+    for (const StartingState& start : kStartingStates)
+        for (const std::string_view name : everyClickable()) {
+            SCOPED_TRACE(std::string(name) + " " + start.what);
+            QuietHost host;
+            FormCore core(host);
+            core.FormShow();
+            for (const auto& [field, text] : start.typed)
+                core.panel().setText(field, text);
+            for (const char* click : start.clicks)
+                core.click(click);
+            UnrecordedChanges changes(core, host.surface());
+            core.setCommandListener(&changes);
+            core.click(name);
+            EXPECT_FALSE(changes.found()) << name << " changes the picture or the state but is not recorded";
+        }
+}
+
 TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
 {
     PictureHost host;
