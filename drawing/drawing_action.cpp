@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/action_reader.h"
 #include "input/function_kind.h"
 
 namespace kurvix {
@@ -19,8 +20,12 @@ std::string DrawingAction::line() const
 {
     switch (kind) {
     case Kind::Size: return "size " + std::to_string(size.width) + " " + std::to_string(size.height);
-    case Kind::Set: return "set " + std::string(controlName(field)) + " " + text;
+    case Kind::Set:
+        if (needsEscapes(text))
+            return "set-escaped " + std::string(controlName(field)) + " " + escapedFieldText(text);
+        return "set " + std::string(controlName(field)) + " " + text;
     case Kind::Click: return "click " + text;
+    case Kind::DecimalSeparator: return "decimal-separator " + std::string(1, separator);
     }
     return {};
 }
