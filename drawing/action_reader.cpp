@@ -3,6 +3,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <optional>
@@ -23,6 +24,9 @@ struct Refused {
 };
 
 bool isControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+// What a line may not hold raw: every control byte but the tab.
+bool isForbiddenInLine(char c) { return isControlByte(c) && c != '\t'; }
 
 // The byte itself, or "\xHH" for a control byte.
 void appendShown(std::string& out, char c)
@@ -160,6 +164,8 @@ ReadLine readActionLine(std::string_view line)
         return LineRefusal{LineFault::TooLong, {}};
     if (!utf8::is_valid(line.begin(), line.end()))
         return LineRefusal{LineFault::NotUtf8, {}};
+    if (const auto control = std::ranges::find_if(line, isForbiddenInLine); control != line.end())
+        return LineRefusal{LineFault::ControlCharacter, printableText(std::string_view(&*control, 1))};
     if (line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#')
         return IgnoredLine{};
     try {
@@ -203,13 +209,7 @@ ActionLines::Next ActionLines::next(std::string& line)
     return Next::Line;
 }
 
-bool needsEscapes(std::string_view text)
-{
-    for (const char c : text)
-        if (isControlByte(c))
-            return true;
-    return false;
-}
+bool needsEscapes(std::string_view text) { return std::ranges::any_of(text, isForbiddenInLine); }
 
 std::string escapedFieldText(std::string_view text)
 {
@@ -217,6 +217,8 @@ std::string escapedFieldText(std::string_view text)
     for (const char c : text) {
         if (c == '\\')
             escaped += "\\\\";
+        else if (c == '\t')
+            escaped += c;
         else
             appendShown(escaped, c);
     }

@@ -35,6 +35,7 @@ inline constexpr std::int32_t kLargestClientSide = 65535;
 enum class LineFault {
     TooLong,             // longer than kLongestActionLine
     NotUtf8,             // its bytes are not UTF-8 text
+    ControlCharacter,    // a control character other than the tab; detail: it, escaped
     StartsWithBlank,     // a blank where the action's name belongs
     UnknownAction,       // detail: the action's name
     SizeNeedsTwoSides,   // "size" without a width and a height
@@ -85,8 +86,9 @@ private:
     long number_ = 0;
 };
 
-// The text with every control byte (C0 and DEL) and the backslash written as
-// an escape, as a "set-escaped" line holds it.
+// A line holds no control character but the tab: a field's text with one is
+// written as a "set-escaped" line, where every control byte but the tab and
+// the backslash are escapes. A line never grows when written again.
 std::string escapedFieldText(std::string_view text);
 bool needsEscapes(std::string_view text);
 

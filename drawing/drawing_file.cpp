@@ -29,6 +29,8 @@ std::string reasonOf(const LineRefusal& refusal)
     switch (refusal.fault) {
     case LineFault::TooLong: return "一行超过 " + std::to_string(kLongestActionLine) + " 字节";
     case LineFault::NotUtf8: return "不是 UTF-8 文本";
+    case LineFault::ControlCharacter:
+        return "行里有控制字符 " + detail + "：输入框里的控制字符在作图里写成 set-escaped 的转义";
     case LineFault::StartsWithBlank: return "一行应以动作开头，不能以空格开头";
     case LineFault::UnknownAction: return "未知的动作" + inQuotes(detail);
     case LineFault::SizeNeedsTwoSides: return "size 要两个像素数：宽和高";

@@ -86,6 +86,7 @@ TEST(ActionLine, ReadsEachActionOfADrawing)
         {"size 0 65535", DrawingAction::resize({0, 65535})},
         {"set Edit1  0.3 ", DrawingAction::set(Edit1, " 0.3 ")},
         {"set Edit4", DrawingAction::set(Edit4, "")},
+        {"set Edit4 \t3", DrawingAction::set(Edit4, "\t3")},
         // Backslashes and quotes in a plain set are the text itself.
         {"set Edit2 a\\b\"c\\x0d", DrawingAction::set(Edit2, "a\\b\"c\\x0d")},
         {"set-escaped Edit2 0.5\\x0d", DrawingAction::set(Edit2, "0.5\r")},
@@ -127,6 +128,9 @@ TEST(ActionLine, RefusesWithTheFaultAndItsDetail)
     } cases[] = {
         {std::string(kLongestActionLine + 1, '#'), {LineFault::TooLong, ""}},
         {"set Edit1 \xE9t\xE9", {LineFault::NotUtf8, ""}},
+        {"set Edit1 0.5\x1B", {LineFault::ControlCharacter, "\\x1b"}},
+        {std::string("# \0", 3), {LineFault::ControlCharacter, "\\x00"}},
+        {"set Edit1 1\r2", {LineFault::ControlCharacter, "\\x0d"}},
         {"# \xE5\x86", {LineFault::NotUtf8, ""}},
         {" click N3", {LineFault::StartsWithBlank, ""}},
         {"size 10", {LineFault::SizeNeedsTwoSides, ""}},
@@ -175,7 +179,8 @@ TEST(ActionLine, WritesEveryFieldTextSoThatItReadsBack)
         {"a\\b\"c", "set Edit1 a\\b\"c"},
         {" 1,5 ", "set Edit1  1,5 "},
         {"写 \\x0d", "set Edit1 写 \\x0d"},
-        {"\\\t", "set-escaped Edit1 \\\\\\x09"},
+        {"\\\t", "set Edit1 \\\t"},
+        {"\t\r", "set-escaped Edit1 \t\\x0d"},
         {everyControl, nullptr},
         {std::string(kLongestFieldText, '\r'), nullptr},
     };

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a bad escape", kHeader + "set-escaped Edit1 \\r\n", 2, "“\\r”不是转义"},
         RefusedCase{"a blank first", kHeader + " click N3\n", 2, "不能以空格开头"},
         RefusedCase{"a separator that is a digit", kHeader + "decimal-separator 7\n", 2, "“7” 不是"},
-        RefusedCase{"a control byte shown escaped", kHeader + "click N3\x01\n", 2, "“N3\\x01”"},
+        RefusedCase{"a control byte shown escaped", kHeader + "click N3\x01\n", 2, "控制字符 \\x01"},
         RefusedCase{"Latin-1", kHeader + "set Edit1 \xE9t\xE9\n", 2, "UTF-8"},
         RefusedCase{"a cut UTF-8 sequence", kHeader + "click N3\nset Edit1 \xE5\x86\n", 3, "UTF-8"},
         RefusedCase{"too large", kHeader + std::string(kLargestDrawingFile, '#'), 2, "1 MiB"},

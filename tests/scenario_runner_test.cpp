@@ -305,9 +305,12 @@ TEST(Runner, ShowsControlBytesEscapedInItsDiagnostics)
         std::string script;
         const char* diagnostics;
     } cases[] = {
-        {"click N3\x1b[2J\n", "kurvix-trace: line 1: no menu item or button named 'N3\\x1b[2J'\n"},
-        {std::string("fly\0\r\r\n", 6), "kurvix-trace: line 1: unknown action 'fly\\x00\\x0d'\n"},
-        {"size 10 1\r0\n", "kurvix-trace: line 1: expected a whole number of pixels, got '1\\x0d0'\n"},
+        {"click N3\x1b[2J\n",
+         "kurvix-trace: line 1: the line holds the control character \\x1b; write a text with one with set-escaped\n"},
+        {std::string("state\nfly\0\r\r\n", 13),
+         "kurvix-trace: line 2: the line holds the control character \\x00; write a text with one with set-escaped\n"},
+        {"size 10\t1\n", "kurvix-trace: line 1: size needs a width and a height\n"},
+        {"size 10 \t1\n", "kurvix-trace: line 1: expected a whole number of pixels, got '\\x091'\n"},
         {"\xEF\xBB\xBFstate\nset Edit1 \xE9\n", "kurvix-trace: line 2: the line is not UTF-8 text\n"},
         {"set-escaped Edit1 \\r\n",
          "kurvix-trace: line 1: bad escape '\\r': a backslash is followed by another or by x and the two "

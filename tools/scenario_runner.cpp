@@ -94,6 +94,8 @@ std::string reasonOf(const LineRefusal& refusal)
     switch (refusal.fault) {
     case LineFault::TooLong: return "the line is longer than " + std::to_string(kLongestActionLine) + " bytes";
     case LineFault::NotUtf8: return "the line is not UTF-8 text";
+    case LineFault::ControlCharacter:
+        return "the line holds the control character " + detail + "; write a text with one with set-escaped";
     case LineFault::StartsWithBlank: return "a line starts with its action, not with a blank";
     case LineFault::UnknownAction: return "unknown action " + inQuotes(detail);
     case LineFault::SizeNeedsTwoSides: return "size needs a width and a height";
