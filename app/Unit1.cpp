@@ -15,18 +15,20 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <vector>
 
 #include "app/backing_store_guard.h"
+#include "drawing/action_reader.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
 #include "app/utf8_text.h"
 #include "app/window_system.h"
 #include "input/control_layout.h"
+#include "input/decimal_separator.h"
 
 namespace kurvix {
 
@@ -58,7 +60,8 @@ QWidget* createWidget(WidgetKind kind, QWidget* parent)
     }
     case WidgetKind::Field: {
         auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());  // rather than 32767, cutting pasted text
+        // What a drawing can hold; more is refused with a word (connectEdit).
+        edit->setMaxLength(static_cast<int>(kLongestFieldText));
         return edit;
     }
     case WidgetKind::Button:
@@ -104,7 +107,7 @@ QScrollArea* makeDrawingView(Canvas& canvas, QWidget* parent)
 
 TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sleeper, QWidget* parent)
     : QMainWindow(parent),
-      drawing_(*this),
+      drawing_(*this, localeDecimalSeparator()),
       core_(drawing_.core()),
       boxes_(std::move(boxes)),
       sleeper_(std::move(sleeper)),
@@ -194,6 +197,10 @@ void TForm1::connectEdit(ControlId id, QLineEdit& edit)
             [this, id](const QString& text) { core_.panel().setText(id, text.toStdString()); });
     connect(&edit, &QLineEdit::returnPressed, this,
             [this] { static_cast<QPushButton&>(control(ControlId::Button1)).click(); });
+    connect(&edit, &QLineEdit::inputRejected, this, [&edit] {
+        QToolTip::showText(edit.mapToGlobal(QPoint(0, edit.height())),
+                           QStringLiteral("输入框最多 %1 个字符，多出的没有放进来").arg(kLongestFieldText), &edit);
+    });
 }
 
 void TForm1::mirror(ControlId id)

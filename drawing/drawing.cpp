@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "input/control_layout.h"
-#include "input/decimal_separator.h"
 
 namespace kurvix {
 
@@ -62,11 +61,13 @@ void Drawing::Stage::closeWindow()
 }
 
 // While it lasts the core runs on the picture, silently and unrecorded, at
-// the client size the record has; the picture gets its own size back after.
+// the client size the record has; the picture gets its own size back after,
+// and the core the user's decimal separator.
 class Drawing::Replaying {
 public:
     explicit Replaying(Drawing& drawing)
-        : stage_(drawing.stage_),
+        : drawing_(drawing),
+          stage_(drawing.stage_),
           picture_(drawing.stage_.window().picture()),
           size_{picture_.clientWidth(), picture_.clientHeight()}
     {
@@ -75,19 +76,21 @@ public:
     ~Replaying()
     {
         picture_.setClientSize(size_);
+        drawing_.core_.setDecimalSeparator(drawing_.separator_);
         stage_.replaying = false;
     }
     Replaying(const Replaying&) = delete;
     Replaying& operator=(const Replaying&) = delete;
 
 private:
+    Drawing& drawing_;
     Stage& stage_;
     Picture& picture_;
     PixelSize size_;
 };
 
-Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing)
-    : stage_(window), core_(stage_), spacing_(checkpointSpacing)
+Drawing::Drawing(DrawingHost& window, char decimalSeparator, std::chrono::nanoseconds checkpointSpacing)
+    : stage_(window), core_(stage_, decimalSeparator), separator_(decimalSeparator), spacing_(checkpointSpacing)
 {
     core_.setCommandListener(this);
     startRecording();
@@ -97,10 +100,10 @@ Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing
 // starts.
 void Drawing::startRecording()
 {
-    FormCore fresh(stage_);
+    FormCore fresh(stage_, separator_);
     fresh.FormShow();
     Checkpoint start{0, PictureContent(), fresh.panel().snapshot(), fresh.unitLength(),
-                     Inputs{kStartingClientSize, {}}};
+                     Inputs{kStartingClientSize, {}, std::nullopt}};
     steps_.clear();
     position_ = 0;
     recorded_ = start.recorded;
@@ -108,23 +111,18 @@ void Drawing::startRecording()
     sinceCheckpoint_ = {};
 }
 
-// A text as a replay must read it: the user's decimal separator becomes the
-// point, which every host reads the same way.
-std::string Drawing::recordedText(std::string_view text) const
+void Drawing::setDecimalSeparator(char separator)
 {
-    std::string recorded(text);
-    const char separator = localeDecimalSeparator();
-    if (separator != '.')
-        std::ranges::replace(recorded, separator, '.');
-    return recorded;
+    separator_ = separator;
+    core_.setDecimalSeparator(separator);
 }
 
 Drawing::Inputs Drawing::inputsNow() const
 {
     Surface& surface = stage_.window().surface();
-    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}};
+    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}, separator_};
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        now.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+        now.fields[i] = core_.panel().text(kCoefficientFields[i]);
     return now;
 }
 
@@ -136,6 +134,8 @@ void Drawing::commandStarting(std::string_view name)
     Step step{{}, std::string(name), {}};
     if (now.size != recorded_.size)
         step.inputs.push_back(DrawingAction::resize(now.size));
+    if (now.separator != recorded_.separator)
+        step.inputs.push_back(DrawingAction::decimalSeparator(separator_));
     for (std::size_t i = 0; i < now.fields.size(); ++i)
         if (now.fields[i] != recorded_.fields[i])
             step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
@@ -154,7 +154,7 @@ void Drawing::commandEnded(std::string_view name)
     if (stage_.replaying || !isDrawingCommand(name) || --runningCommands_ > 0)
         return;
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+        recorded_.fields[i] = core_.panel().text(kCoefficientFields[i]);
     addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
     historyChanged();
 }
@@ -199,15 +199,18 @@ void Drawing::replay(const Step& step)
     for (const DrawingAction& input : step.inputs) {
         if (input.kind == DrawingAction::Kind::Size) {
             recorded_.size = input.size;
+        } else if (input.kind == DrawingAction::Kind::DecimalSeparator) {
+            recorded_.separator = input.separator;
         } else {
             recorded_.fields[fieldIndex(input.field)] = input.text;
             panel.setText(input.field, input.text);
         }
     }
     stage_.window().picture().setClientSize(recorded_.size);
+    core_.setDecimalSeparator(recorded_.separator.value_or(separator_));
     core_.click(step.name);
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = recordedText(panel.text(kCoefficientFields[i]));
+        recorded_.fields[i] = panel.text(kCoefficientFields[i]);
 }
 
 void Drawing::goTo(std::size_t position)
@@ -261,12 +264,20 @@ PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
     restore(checkpoints_.front());
     Step step;
     PixelSize ending = recorded_.size;
+    // A drawing that names no separator is read with the user's, and its
+    // record names that one from then on.
+    bool separatorNamed = false;
     for (const DrawingAction& action : actions) {
         if (action.kind == DrawingAction::Kind::Size)
             ending = action.size;
+        separatorNamed = separatorNamed || action.kind == DrawingAction::Kind::DecimalSeparator;
         if (action.kind != DrawingAction::Kind::Click) {
             step.inputs.push_back(action);
             continue;
+        }
+        if (!separatorNamed) {
+            step.inputs.insert(step.inputs.begin(), DrawingAction::decimalSeparator(separator_));
+            separatorNamed = true;
         }
         step.name = action.text;
         steps_.push_back(std::move(step));

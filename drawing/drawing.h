@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,11 @@ public:
     static constexpr std::chrono::milliseconds kCheckpointSpacing{10};
     static constexpr std::size_t kSmallestCheckpointBudgetTiles = 256;  // 1 MiB
 
-    // A spacing of zero keeps a checkpoint after every command.
-    explicit Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
+    // `decimalSeparator`: the one the user's commands read the fields with
+    // besides the point. A spacing of zero keeps a checkpoint after every
+    // command.
+    Drawing(DrawingHost& window, char decimalSeparator,
+            std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
     ~Drawing() override = default;
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
@@ -52,8 +56,13 @@ public:
 
     // The record up to the current moment, one action a line as kurvix-trace
     // reads them, ending with the client size and the fields' texts that
-    // differ from what the last command read.
+    // differ from what the last command read. The fields' texts are kept as
+    // typed, and the record names the decimal separator the commands read
+    // them with, so that it draws the same under any locale.
     std::vector<DrawingAction> actions() const;
+
+    // The separator the commands from now on read the fields with.
+    void setDecimalSeparator(char separator);
 
     bool canUndo() const { return position_ > 0 && runningCommands_ == 0; }
     bool canRedo() const { return position_ < steps_.size() && runningCommands_ == 0; }
@@ -79,13 +88,15 @@ private:
     using Clock = std::chrono::steady_clock;
 
     // What the record says a replay has besides picture, panel and unit
-    // length: the client size in force and the fields' texts.
+    // length: the client size in force, the fields' texts and the decimal
+    // separator, which a drawing that names none leaves to the reader's own.
     struct Inputs {
         PixelSize size;
         std::array<std::string, kCoefficientFields.size()> fields;
+        std::optional<char> separator;
     };
     struct Step {
-        std::vector<DrawingAction> inputs;  // size and set actions before the click
+        std::vector<DrawingAction> inputs;  // size, separator and set actions before the click
         std::string name;                   // the menu item or button clicked
         Clock::duration work{};             // the command's own time, boxes and pauses left out
     };
@@ -124,7 +135,6 @@ private:
     void commandEnded(std::string_view name) override;
 
     Inputs inputsNow() const;
-    std::string recordedText(std::string_view text) const;
     void startRecording();
     Checkpoint momentNow();
     void restore(const Checkpoint& checkpoint);
@@ -138,6 +148,7 @@ private:
 
     Stage stage_;
     FormCore core_;
+    char separator_;  // the user's commands'; a replay uses the record's
     std::vector<Step> steps_;
     std::size_t position_ = 0;  // the steps in force; those after it can be redone
     Inputs recorded_;           // as a replay up to position_ has them

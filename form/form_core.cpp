@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "input/decimal_separator.h"
 #include "input/function_kind.h"
 #include "input/plot_command.h"
 #include "input/unit_length_setting.h"
@@ -41,7 +40,7 @@ std::string helpText()
 
 }  // namespace
 
-FormCore::FormCore(FormHost& host) : host_(host) {}
+FormCore::FormCore(FormHost& host, char decimalSeparator) : host_(host), decimalSeparator_(decimalSeparator) {}
 
 bool FormCore::isClickable(std::string_view name)
 {
@@ -103,7 +102,7 @@ void FormCore::FormShow() { unitLength_ = kStartingUnitLength; }
 
 void FormCore::Button1Click()
 {
-    plotSelectedKind(panel_, host_.surface(), unitLength_, localeDecimalSeparator());
+    plotSelectedKind(panel_, host_.surface(), unitLength_, decimalSeparator_);
     if (inUnitLengthSetting(panel_))
         applyUnitLength(panel_, unitLength_, *this);
 }

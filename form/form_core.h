@@ -58,11 +58,16 @@ public:
 // input/ free of the window.
 class FormCore : private TourStage {
 public:
-    explicit FormCore(FormHost& host);
+    // `decimalSeparator`: the one "ok" reads the fields with besides the
+    // point (the locale's, read once as the program starts).
+    FormCore(FormHost& host, char decimalSeparator);
 
     Panel& panel() { return panel_; }
     const Panel& panel() const { return panel_; }
     std::int32_t unitLength() const { return unitLength_; }
+    char decimalSeparator() const { return decimalSeparator_; }
+    // A drawing replays its commands with the separator they were read with.
+    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
     // The click of a menu item or button as the user's event: an error ends
     // the command and is shown in the error box, a closing window ends it
@@ -101,6 +106,7 @@ private:
     FormHost& host_;
     Panel panel_;
     std::int32_t unitLength_ = 0;  // set by FormShow
+    char decimalSeparator_;
     CommandListener* listener_ = nullptr;
 };
 

@@ -16,7 +16,6 @@
 #include "drawing/drawing.h"
 #include "input/control_layout.h"
 #include "picture_host.h"
-#include "scoped_variable.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
@@ -98,7 +97,7 @@ class UndoRedo : public ::testing::TestWithParam<std::chrono::milliseconds> {};
 TEST_P(UndoRedo, GivesTheMomentBeforeAndAfterEveryCommand)
 {
     PictureHost host;
-    Drawing drawing(host, GetParam());
+    Drawing drawing(host, '.', GetParam());
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
 
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Checkpoints, UndoRedo,
 TEST(UndoRedo, TheDemonstrationCountsAsItsCommands)
 {
     PictureHost host;
-    Drawing drawing(host, std::chrono::milliseconds(0));
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
     const Moment start = momentOf(drawing, host);
@@ -163,7 +162,7 @@ TEST(UndoRedo, TheDemonstrationCountsAsItsCommands)
 TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
 {
     PictureHost host;
-    Drawing drawing(host);
+    Drawing drawing(host, '.');
     drawing.core().FormShow();
     drawing.core().click("N3");
     drawing.core().click("N5");
@@ -174,7 +173,7 @@ TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
     std::vector<std::string> lines;
     for (const DrawingAction& action : drawing.actions())
         lines.push_back(action.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"click N3", "click N7"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator .", "click N3", "click N7"}));
 }
 
 // Checkpoints on a picture that every command redraws wholly would each
@@ -182,7 +181,7 @@ TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
 TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
 {
     PictureHost host;
-    Drawing drawing(host, std::chrono::milliseconds(0));
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
     const Moment start = momentOf(drawing, host);
@@ -200,9 +199,6 @@ TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
     EXPECT_TRUE(momentOf(drawing, host) == last);
 }
 
-// The decimal comma comes from the environment's locale, which Windows does
-// not read.
-#ifndef _WIN32
 // A surface that counts the pixels set on it.
 class CountingSurface final : public Surface {
 public:
@@ -332,11 +328,11 @@ TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
         }
 }
 
-TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
+// The texts as typed, with the separator they were read with.
+TEST(Record, HoldsTheSizeTheSeparatorAndTheFieldsEachCommandRead)
 {
     PictureHost host;
-    const ScopedVariable german("LC_ALL", "de_DE.UTF-8");
-    Drawing drawing(host);
+    Drawing drawing(host, ',');
     drawing.core().FormShow();
     drawing.core().click("N11");  // help: not a drawing command
     drawing.core().panel().setText(Edit1, "0,5");
@@ -349,10 +345,9 @@ TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
     std::vector<std::string> lines;
     for (const DrawingAction& action : drawing.actions())
         lines.push_back(action.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"set Edit1 0.5", "click N4", "click Button1", "size 300 200",
-                                               "set Edit2 -1", "click N19", "set Edit3 x"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator ,", "set Edit1 0,5", "click N4", "click Button1",
+                                               "size 300 200", "set Edit2 -1", "click N19", "set Edit3 x"}));
 }
-#endif
 
 // The lines a `record` action printed, as a script.
 std::string recordedScript(const TraceRun& run)
@@ -397,11 +392,12 @@ TEST(Runner, UndoesAndRedoesSilently)
     EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
     EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
     EXPECT_EQ(run.eventsStartingWith("record "),
-              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record click N3", "record click N7",
-                                        "record set Edit1 1", "record set Edit2 0", "record set Edit3 0",
-                                        "record # Kurvix drawing, version 1", "record click N3",
-                                        "record click N7", "record set Edit1 1", "record set Edit2 0",
-                                        "record set Edit3 0", "record click Button1"}));
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0",
+                                        "record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0", "record click Button1"}));
 }
 
 TEST(Runner, ReportsUndoAndRedoWithNothingToTakeBack)
