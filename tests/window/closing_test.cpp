@@ -285,6 +285,22 @@ private slots:
         QCOMPARE(recoveryFiles().size(), 1);
     }
 
+    // A recovery file that cannot be written is told once, not at every
+    // command, and the window goes on.
+    void unwritableRecoveryFileIsReportedOnce()
+    {
+        writeFile(pathIn("not-a-folder"), "");
+        form_->drawingFiles().keepRecoveryFileIn(pathIn("not-a-folder"));
+        trigger("N3");
+        trigger("N5");
+        QTRY_COMPARE(boxes_.size(), std::size_t(1));
+        QVERIFY2(boxes_[0].text.startsWith(QStringLiteral("无法写入恢复文件")), qPrintable(boxes_[0].text));
+        QCOMPARE(boxes_[0].icon, QMessageBox::Critical);
+        trigger("N3");
+        QTest::qWait(50);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+    }
+
     // A window that ends without closing leaves its work; the next one offers
     // it back, and Return restores the same picture, unit length and panel.
     void leftOverDrawingIsRestoredWithReturn()
