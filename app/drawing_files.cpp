@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <variant>
 
@@ -59,17 +60,14 @@ void addSeparator(QWidget& owner)
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Sets a flag for as long as it lasts.
-class Raised {
-public:
-    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Raised() { flag_ = false; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-
-private:
-    bool& flag_;
-};
+// Why a drawing file could not be read, after what was being done.
+QString refusalText(const QString& failed, const QString& path, const DrawingRefusal& refusal)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    return refusal.line > 0 ? QStringLiteral("%1 %2：第 %3 行：%4")
+                                  .arg(failed, file, QString::number(refusal.line), fromUtf8(refusal.reason))
+                            : QStringLiteral("%1 %2：%3").arg(failed, file, fromUtf8(refusal.reason));
+}
 
 }  // namespace
 
@@ -145,10 +143,7 @@ bool DrawingFiles::openFrom(const QString& path)
 {
     const auto read = loadDrawing(fileSystemPath(path));
     if (const auto* refusal = std::get_if<DrawingRefusal>(&read)) {
-        const QString file = QDir::toNativeSeparators(path);
-        showError_(refusal->line > 0 ? QStringLiteral("无法打开作图 %1：第 %2 行：%3")
-                                           .arg(file, QString::number(refusal->line), fromUtf8(refusal->reason))
-                                     : QStringLiteral("无法打开作图 %1：%2").arg(file, fromUtf8(refusal->reason)));
+        showError_(refusalText(QStringLiteral("无法打开作图"), path, *refusal));
         return false;
     }
     if (!mayThrowAwayWork())
@@ -158,7 +153,7 @@ bool DrawingFiles::openFrom(const QString& path)
     return true;
 }
 
-bool DrawingFiles::replaceDrawing(const std::vector<DrawingAction>& actions)
+void DrawingFiles::replaceDrawing(const std::vector<DrawingAction>& actions)
 {
     // A long drawing can take seconds on a large client area.
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -166,7 +161,6 @@ bool DrawingFiles::replaceDrawing(const std::vector<DrawingAction>& actions)
     QApplication::restoreOverrideCursor();
     canvas_.update();
     sizeClientArea_(ending);
-    return true;
 }
 
 bool DrawingFiles::saveTo(const QString& path)
@@ -195,7 +189,7 @@ bool DrawingFiles::mayThrowAwayWork()
     // A second close request while the box is open changes nothing.
     if (asking_)
         return false;
-    const Raised asking(asking_);
+    const QScopedValueRollback<bool> asking(asking_, true);
     const QString name = lastPath_.isEmpty() ? QString() : QFileInfo(lastPath_).fileName();
     const std::unique_ptr<QMessageBox> box = questionBox(
         name.isEmpty() ? QStringLiteral("作图有未保存的更改。要保存吗？")
@@ -260,8 +254,7 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
         // Kept for the user, under a name no start offers again.
         const QString aside = leftOver->path() + QStringLiteral(".unreadable");
         leftOver->moveTo(aside);
-        showError_(QStringLiteral("无法恢复上次未保存的作图 %1：第 %2 行：%3")
-                       .arg(QDir::toNativeSeparators(aside), QString::number(refusal->line), fromUtf8(refusal->reason)));
+        showError_(refusalText(QStringLiteral("无法恢复上次未保存的作图"), aside, *refusal));
         return;
     }
     const auto& actions = std::get<std::vector<DrawingAction>>(read);
@@ -270,7 +263,7 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
         return;
     }
     const std::unique_ptr<QMessageBox> box = questionBox(
-        QStringLiteral("Kurvix 上次没有正常结束，留下了未保存的作图（最后写于 %1）。要恢复它吗？")
+        QStringLiteral("Kurvix 上次没有正常结束，留下了未保存的作图（最后写于 %1）。\n要恢复它吗？")
             .arg(QLocale().toString(leftOver->lastWritten(), QStringLiteral("yyyy-MM-dd HH:mm"))));
     QPushButton* restore = box->addButton(QStringLiteral("恢复作图"), QMessageBox::AcceptRole);
     QPushButton* discard = box->addButton(QStringLiteral("丢弃"), QMessageBox::DestructiveRole);

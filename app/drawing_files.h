@@ -94,7 +94,7 @@ private:
     void followInRecoveryFile();
     QString suggestedPath() const;
     bool save();
-    bool replaceDrawing(const std::vector<DrawingAction>& actions);
+    void replaceDrawing(const std::vector<DrawingAction>& actions);
     std::unique_ptr<QMessageBox> questionBox(const QString& text) const;
 
     Canvas& canvas_;
