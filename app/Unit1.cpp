@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QSessionManager>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -116,12 +118,15 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); })),
       drawingFiles_(new DrawingFiles(
           *canvas_, drawing_, [this](const QString& text) { showError(text.toStdString()); },
-          [this](PixelSize size) { giveClientAreaIfItFits(size); })),
+          [this](PixelSize size) { giveClientAreaIfItFits(size); },
+          [this](QMessageBox& box) { boxes_->present(box); })),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
+    showDrawingInTitle();
+    drawingFiles_->setDocumentListener([this] { showDrawingInTitle(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::answerSessionEnd);
     setFont(interfaceFont(kWindowFontPixels));
     setCentralWidget(drawingView_);
     buildMenu();
@@ -132,6 +137,25 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
     sizeClientArea();
     move(kStartingPosition);
     keepOnScreen();
+}
+
+// The program's caption, then the drawing's file once it has one, marked
+// while the drawing has changes saved nowhere.
+void TForm1::showDrawingInTitle()
+{
+    const QString caption = fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress);
+    const QString file = drawingFiles_->filePath();
+    setWindowTitle(file.isEmpty() ? caption : caption + QStringLiteral(" - ") + QFileInfo(file).fileName() + QStringLiteral("[*]"));
+    setWindowModified(!file.isEmpty() && !drawing_.isClean());
+}
+
+// Whether the session may end asks as closing does; a session that cannot
+// ask leaves the work in the recovery file.
+void TForm1::answerSessionEnd(QSessionManager& manager)
+{
+    if (!drawingFiles_->maySessionEnd(manager.allowsInteraction()))
+        manager.cancel();
+    manager.release();
 }
 
 void TForm1::buildMenu()
@@ -309,9 +333,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!drawingFiles_->mayThrowAwayWork()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        abandonCommand();
+    if (!event->isAccepted())
+        return;
+    drawingFiles_->windowClosed();
+    abandonCommand();
 }
 
 void TForm1::abandonCommand()

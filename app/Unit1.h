@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class QScrollArea;
+class QSessionManager;
 
 namespace kurvix {
 
@@ -46,12 +47,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Closing ends the command under way, if any, at its next box or pause,
-    // and closes the boxes that block the window.
+    // Closing asks first when the drawing has unsaved work (DrawingFiles::
+    // mayThrowAwayWork), and 取消 keeps the window. Once it closes, the command
+    // under way, if any, ends at its next box or pause, and the boxes that
+    // block the window close.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showDrawingInTitle();
+    void answerSessionEnd(QSessionManager& manager);
     void buildMenu();
     void buildControls();
     void orderTabs();

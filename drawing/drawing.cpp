@@ -106,6 +106,7 @@ void Drawing::startRecording()
                      Inputs{kStartingClientSize, {}, std::nullopt}};
     steps_.clear();
     position_ = 0;
+    cleanPosition_ = 0;
     recorded_ = start.recorded;
     checkpoints_ = {std::move(start)};
     sinceCheckpoint_ = {};
@@ -128,7 +129,11 @@ Drawing::Inputs Drawing::inputsNow() const
 
 void Drawing::commandStarting(std::string_view name)
 {
-    if (stage_.replaying || !isDrawingCommand(name) || runningCommands_++ > 0)
+    if (stage_.replaying)
+        return;
+    if (commandsUnderWay_++ == 0)
+        positionBeforeCommand_ = position_;
+    if (!isDrawingCommand(name) || runningCommands_++ > 0)
         return;
     const Inputs now = inputsNow();
     Step step{{}, std::string(name), {}};
@@ -140,7 +145,9 @@ void Drawing::commandStarting(std::string_view name)
         if (now.fields[i] != recorded_.fields[i])
             step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
     recorded_ = now;
-    // A new command ends what could be redone.
+    // A new command ends what could be redone, and with it a clean moment there.
+    if (cleanPosition_ > position_)
+        cleanPosition_ = kNoCleanMoment;
     steps_.resize(position_);
     std::erase_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position > position_; });
     steps_.push_back(std::move(step));
@@ -151,7 +158,10 @@ void Drawing::commandStarting(std::string_view name)
 
 void Drawing::commandEnded(std::string_view name)
 {
-    if (stage_.replaying || !isDrawingCommand(name) || --runningCommands_ > 0)
+    if (stage_.replaying)
+        return;
+    --commandsUnderWay_;
+    if (!isDrawingCommand(name) || --runningCommands_ > 0)
         return;
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
         recorded_.fields[i] = core_.panel().text(kCoefficientFields[i]);
@@ -159,13 +169,19 @@ void Drawing::commandEnded(std::string_view name)
     historyChanged();
 }
 
-std::vector<DrawingAction> Drawing::actions() const
+std::vector<DrawingAction> Drawing::commandActions() const
 {
     std::vector<DrawingAction> actions;
     for (std::size_t i = 0; i < position_; ++i) {
         actions.insert(actions.end(), steps_[i].inputs.begin(), steps_[i].inputs.end());
         actions.push_back(DrawingAction::click(steps_[i].name));
     }
+    return actions;
+}
+
+std::vector<DrawingAction> Drawing::actions() const
+{
+    std::vector<DrawingAction> actions = commandActions();
     const Inputs now = inputsNow();
     if (now.size != recorded_.size)
         actions.push_back(DrawingAction::resize(now.size));
@@ -288,8 +304,26 @@ PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
     for (const DrawingAction& input : step.inputs)
         if (input.kind == DrawingAction::Kind::Set)
             core_.panel().setText(input.field, input.text);
+    cleanPosition_ = position_;
     historyChanged();
     return ending;
+}
+
+bool Drawing::wasCleanBeforeCommand() const
+{
+    return cleanPosition_ == (commandsUnderWay_ > 0 ? positionBeforeCommand_ : position_);
+}
+
+void Drawing::setClean()
+{
+    cleanPosition_ = position_;
+    historyChanged();
+}
+
+void Drawing::resetClean()
+{
+    cleanPosition_ = kNoCleanMoment;
+    historyChanged();
 }
 
 void Drawing::addWork(Clock::duration work)

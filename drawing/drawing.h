@@ -60,6 +60,21 @@ public:
     // typed, and the record names the decimal separator the commands read
     // them with, so that it draws the same under any locale.
     std::vector<DrawingAction> actions() const;
+    // The same without that ending: the commands in force, each after the
+    // client size and the fields' texts it read.
+    std::vector<DrawingAction> commandActions() const;
+
+    // Whether the drawing is at the moment it was last opened or saved, or at
+    // its empty start; undo and redo can take it back there, as to any moment.
+    bool isClean() const { return cleanPosition_ == position_; }
+    // The same for the drawing as it was before the command under way, if
+    // any: closing the window abandons that command (the demonstration
+    // waiting in a box or a pause), so what it has drawn is no work to keep.
+    bool wasCleanBeforeCommand() const;
+    // Makes the current moment the clean one: the drawing was just saved.
+    void setClean();
+    // No moment is clean any more: the drawing holds work saved nowhere.
+    void resetClean();
 
     // The separator the commands from now on read the fields with.
     void setDecimalSeparator(char separator);
@@ -74,10 +89,12 @@ public:
 
     // Replaces the drawing with `actions`, which hold drawing commands only,
     // replayed from a blank client area and the starting state; undo then
-    // reaches back to that start. Returns the client size they end with.
+    // reaches back to that start, and the drawing is clean as it ends.
+    // Returns the client size they end with.
     PixelSize replaceWith(const std::vector<DrawingAction>& actions);
 
-    // Called whenever what undo or redo would do has changed.
+    // Called whenever what undo or redo would do, or whether the drawing is
+    // clean, has changed.
     void setHistoryListener(std::function<void()> listener) { historyListener_ = std::move(listener); }
 
     // The tiles kept by the checkpoints alone, and how many checkpoints there are.
@@ -156,6 +173,10 @@ private:
     Clock::duration spacing_;
     Clock::duration sinceCheckpoint_{};
     int runningCommands_ = 0;  // recorded commands under way, nested ones included
+    int commandsUnderWay_ = 0;  // any command, recorded or not, nested ones included
+    std::size_t positionBeforeCommand_ = 0;  // where the outermost command under way started
+    static constexpr std::size_t kNoCleanMoment = static_cast<std::size_t>(-1);
+    std::size_t cleanPosition_ = 0;  // kNoCleanMoment once no undo or redo reaches it
     Clock::time_point started_;
     Clock::duration waitedBefore_{};
     std::function<void()> historyListener_;

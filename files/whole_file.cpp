@@ -52,6 +52,14 @@ int keepPermissions(int, Permissions) { return 0; }
 int flushToDisk(int descriptor) { return ::_commit(descriptor); }
 int closeFile(int descriptor) { return ::_close(descriptor); }
 
+int openForAppending(const std::filesystem::path& path)
+{
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+// NTFS keeps its names in its journal: there is no folder to flush.
+void flushFolder(const std::filesystem::path&) {}
+
 // Windows has no mkstemp: a random name, made only when no file has it.
 int createTemporary(const std::filesystem::path& pattern, std::filesystem::path& name)
 {
@@ -97,6 +105,20 @@ ssize_t writeSome(int descriptor, std::string_view bytes) { return ::write(descr
 int keepPermissions(int descriptor, Permissions permissions) { return ::fchmod(descriptor, permissions); }
 int flushToDisk(int descriptor) { return ::fsync(descriptor); }
 int closeFile(int descriptor) { return ::close(descriptor); }
+
+int openForAppending(const std::filesystem::path& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+}
+
+void flushFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
 
 int createTemporary(const std::filesystem::path& pattern, std::filesystem::path& name)
 {
@@ -178,6 +200,11 @@ bool isSpecialFile(const std::filesystem::path& target)
 
 #endif
 
+std::filesystem::path folderOf(const std::filesystem::path& path)
+{
+    return path.parent_path().empty() ? "." : path.parent_path();
+}
+
 }  // namespace
 
 void reportFileSizeLimitAsWriteError()
@@ -198,7 +225,7 @@ std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std
         const int error = writeIntoSpecialFile(target, bytes);
         return error ? std::optional(systemReason(error)) : std::nullopt;
     }
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::filesystem::path folder = folderOf(target);
     std::filesystem::path temporary;
     std::filesystem::path hiddenName = ".";
     hiddenName += target.filename();
@@ -215,5 +242,26 @@ std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std
         std::filesystem::remove(temporary, ignored);
     return failure;
 }
+
+std::optional<std::string> appendDurably(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::error_code ignored;
+    const bool isNew = !std::filesystem::exists(path, ignored);
+    const int descriptor = openForAppending(path);
+    if (descriptor < 0)
+        return systemReason(errno);
+    int error = writeAll(descriptor, bytes);
+    if (!error && flushToDisk(descriptor) != 0)
+        error = errno;
+    if (closeFile(descriptor) != 0 && !error)
+        error = errno;
+    if (error)
+        return systemReason(error);
+    if (isNew)
+        flushFolderOf(path);
+    return std::nullopt;
+}
+
+void flushFolderOf(const std::filesystem::path& path) { flushFolder(folderOf(path)); }
 
 }  // namespace kurvix

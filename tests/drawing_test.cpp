@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,114 @@ TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
 
 // The texts as typed, with the separator they were read with.
 TEST(Record, HoldsTheSizeTheSeparatorAndTheFieldsEachCommandRead)
+
+// Whether the drawing is at its last opened or saved moment, after each step
+// of a session: a drawing command, undo, redo, saving (setClean), opening a
+// drawing of two commands and forgetting the clean moment (resetClean).
+struct CleanCase {
+    const char* what;
+    std::vector<std::string> steps;
+    std::string cleanAfterEach;  // c clean, d with unsaved changes
+};
+
+const std::vector<CleanCase> kCleanCases = {
+    {"a command, undone and redone", {"N3", "undo", "redo"}, "dcd"},
+    {"help and About change nothing", {"N11", "N12"}, "cc"},
+    {"undo and redo around the saved moment", {"N3", "N5", "save", "undo", "redo"}, "ddcdc"},
+    {"a command after undoing past the saved moment", {"N3", "save", "undo", "N5", "undo", "redo"}, "dcdddd"},
+    {"a command from the saved moment", {"N3", "save", "N5", "undo"}, "dcdc"},
+    {"an opened drawing", {"open", "undo", "redo", "N3"}, "cdcd"},
+    {"forgetting the clean moment", {"N3", "save", "reset", "undo", "redo"}, "dcddd"},
+};
+
+class CleanMoment : public ::testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanMoment, FollowsEveryStep)
+{
+    PictureHost host;
+    Drawing drawing(host);
+    drawing.core().FormShow();
+    ASSERT_TRUE(drawing.isClean());
+    std::string clean;
+    for (const std::string& step : GetParam().steps) {
+        if (step == "undo")
+            drawing.undo();
+        else if (step == "redo")
+            drawing.redo();
+        else if (step == "save")
+            drawing.setClean();
+        else if (step == "reset")
+            drawing.resetClean();
+        else if (step == "open")
+            drawing.replaceWith({DrawingAction::click("N3"), DrawingAction::click("N5")});
+        else
+            drawing.core().click(step);
+        clean += drawing.isClean() ? 'c' : 'd';
+    }
+    EXPECT_EQ(clean, GetParam().cleanAfterEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, CleanMoment, ::testing::ValuesIn(kCleanCases),
+                         [](const auto& session) { return "Session" + std::to_string(session.index); });
+
+// A host that notes, at each box, whether the drawing is clean now (c or d)
+// and whether it was before the command under way.
+class CleanAtBoxes final : public DrawingHost {
+public:
+    Picture& surface() override { return picture_; }
+    Picture& picture() override { return picture_; }
+    void showMessage(std::string_view) override
+    {
+        noted.insert(std::string{drawing->isClean() ? 'c' : 'd', drawing->wasCleanBeforeCommand() ? 'c' : 'd'});
+    }
+    void showError(std::string_view text) override { showMessage(text); }
+    void pause(int) override {}
+    void closeWindow() override {}
+
+    Drawing* drawing = nullptr;
+    std::set<std::string> noted;
+
+private:
+    Picture picture_;
+};
+
+// Closing during the demonstration abandons it: what it drew is no work to
+// keep, what was drawn before it is.
+TEST(CleanMoment, LeavesOutTheCommandUnderWay)
+{
+    for (const bool drawnBefore : {false, true}) {
+        SCOPED_TRACE(drawnBefore ? "axes drawn before" : "nothing before");
+        CleanAtBoxes host;
+        Drawing drawing(host);
+        host.drawing = &drawing;
+        drawing.core().FormShow();
+        if (drawnBefore)
+            drawing.core().click("N3");
+        drawing.core().click("N20");
+        EXPECT_EQ(host.noted, (drawnBefore ? std::set<std::string>{"dd"} : std::set<std::string>{"cc", "dc"}));
+        EXPECT_FALSE(drawing.wasCleanBeforeCommand());
+    }
+}
+
+TEST(Record, CommandActionsLeaveOutTheTextsTypedSince)
+{
+    PictureHost host;
+    Drawing drawing(host);
+    drawing.core().FormShow();
+    drawing.core().panel().setText(Edit1, "2");
+    drawing.core().click("N3");
+    drawing.core().panel().setText(Edit1, "5");
+    std::vector<std::string> lines;
+    for (const DrawingAction& action : drawing.commandActions())
+        lines.push_back(action.line());
+    EXPECT_EQ(lines, (std::vector<std::string>{"set Edit1 2", "click N3"}));
+    EXPECT_EQ(drawing.actions().back().line(), "set Edit1 5");
+}
+
+// The decimal comma comes from the environment's locale, which Windows does
+// not read.
+#ifndef _WIN32
+TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
 {
     PictureHost host;
     Drawing drawing(host, ',');
