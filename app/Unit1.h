@@ -65,7 +65,11 @@ private:
     void abandonCommand();
     void closeModalWindows();
     void endAfterDestroyed();
-    void giveClientAreaIfItFits(PixelSize client);
+    static QSize smallestDrawingClientSize();
+    QRect availableScreenArea() const;
+    void takeDrawingsClientArea(PixelSize drawn);
+    void scrollToCentre();
+    void tell(const QString& text);
 
     Drawing drawing_;
     FormCore& core_;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/recent_drawings.h"
 #include "drawing/drawing.h"
 
 namespace kurvix {
@@ -13,7 +14,8 @@ namespace kurvix {
 class Canvas;
 
 // The drawing as a document, from the canvas's context menu and the keyboard:
-// 打开作图… (Ctrl+O) and 保存作图… (Ctrl+Shift+S) a .kurvix file, 撤销 and 重做.
+// 打开作图… (Ctrl+O), 最近的作图 and 保存作图… (Ctrl+Shift+S) a .kurvix file,
+// 撤销 and 重做; a .kurvix file dropped on the window opens too.
 // Undo and redo take the keys every program uses for them, Ctrl+Z and
 // Ctrl+Y or Ctrl+Shift+Z, but a field with the focus keeps them for its own
 // typing: they reach the drawing from anywhere else (a button, after "ok"
@@ -40,6 +42,8 @@ public:
     void saveAs();
     // Replaces the drawing with the file's; a file that is refused gets an
     // error box naming it, the line and the reason, and changes nothing.
+    // Every way of opening a drawing ends here: the dialog, the recent
+    // drawings, a file dropped on the window and the command line.
     bool openFrom(const QString& path);
     // Writes the drawing whole or not at all; on failure an error box names
     // the file and the reason.
@@ -47,9 +51,14 @@ public:
     void undo();
     void redo();
 
+protected:
+    // Takes a .kurvix file dropped on the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateActions();
-    QString suggestedPath() const;
+    void remember(const QString& path);
+    QString suggestedPath();
 
     Canvas& canvas_;
     Drawing& drawing_;
@@ -58,7 +67,9 @@ private:
     FileChooser chooseToOpen_;
     FileChooser chooseToSave_;
     QString lastPath_;
+    RecentDrawings recent_;
     QAction* open_;
+    RecentDrawingsMenu* recentMenu_;
     QAction* save_;
     QAction* undo_;
     QAction* redo_;
