@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/backing_store_guard.h"
@@ -284,14 +286,32 @@ QRect TForm1::availableScreenArea() const
     return (shownOn ? shownOn : screen())->availableGeometry();
 }
 
+// The client area a drawing made at `drawn` opens at: large enough for the
+// panel, and no larger than the largest image the program makes of it (which
+// 保存图片… and 复制图片 do), nor than memory allows.
+QSize TForm1::drawingClientSize(PixelSize drawn)
+{
+    const QSize client = toQSize(drawn)
+                             .expandedTo(smallestDrawingClientSize())
+                             .boundedTo(QSize(kLargestImageSide, kLargestImageSide));
+    return backedSize(client, 1.0, canAllocateNow);
+}
+
 // A drawing opened ends with the client size it was made at, so that new
 // plots keep its centre: the window takes that size when the whole window
 // then still fits on its screen; otherwise the canvas keeps it and the window
-// fills the screen and scrolls, opening on the drawing's centre. A side too
-// small for the panel is raised, and the user told.
+// fills the screen and scrolls, opening on the drawing's centre. A size the
+// window cannot take is told.
 void TForm1::takeDrawingsClientArea(PixelSize drawn)
 {
-    const QSize client = toQSize(drawn).expandedTo(smallestDrawingClientSize());
+    // A window not yet on screen has no frame yet: it would be sized without
+    // one, as large as the screen, which window managers take as a wish to
+    // cover it whole.
+    if (!onScreen_) {
+        pendingDrawingSize_ = drawn;
+        return;
+    }
+    const QSize client = drawingClientSize(drawn);
     const QRect available = availableScreenArea();
     const QSize grown = frameGeometry().size() + client - drawingView_->maximumViewportSize();
     const bool fits = grown.width() <= available.width() && grown.height() <= available.height();
@@ -302,13 +322,18 @@ void TForm1::takeDrawingsClientArea(PixelSize drawn)
     move(frame.topLeft());
     if (!fits)
         scrollToCentre();
-    if (client != toQSize(drawn))
-        tell(QStringLiteral("这个作图的客户区只有 %1 × %2 像素，放不下输入面板：窗口以 %3 × %4 像素的客户区打开它，"
-                            "之后的作图以这个客户区的中心为中心。")
+    if (client != toQSize(drawn)) {
+        const QSize smallest = smallestDrawingClientSize();
+        tell(QStringLiteral("这个作图的客户区是 %1 × %2 像素，窗口以 %3 × %4 像素的客户区打开它：客户区至少要 "
+                            "%5 × %6 像素才放得下输入面板，每边至多 %7 像素。之后的作图以这个客户区的中心为中心。")
                  .arg(drawn.width)
                  .arg(drawn.height)
                  .arg(client.width())
-                 .arg(client.height()));
+                 .arg(client.height())
+                 .arg(smallest.width())
+                 .arg(smallest.height())
+                 .arg(kLargestImageSide));
+    }
 }
 
 // Once laid out at its new size, the view shows the middle of the canvas.
@@ -333,7 +358,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
+        onScreen_ = true;
         keepOnScreen();
+        if (const std::optional<PixelSize> drawn = std::exchange(pendingDrawingSize_, std::nullopt))
+            QMetaObject::invokeMethod(this, [this, size = *drawn] { takeDrawingsClientArea(size); }, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/canvas.h"
 #include "app/drawing_files.h"
@@ -66,6 +67,7 @@ private:
     void closeModalWindows();
     void endAfterDestroyed();
     static QSize smallestDrawingClientSize();
+    static QSize drawingClientSize(PixelSize drawn);
     QRect availableScreenArea() const;
     void takeDrawingsClientArea(PixelSize drawn);
     void scrollToCentre();
@@ -81,6 +83,8 @@ private:
     DrawingFiles* drawingFiles_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
+    bool onScreen_ = false;  // shown with its frame at least once
+    std::optional<PixelSize> pendingDrawingSize_;  // a drawing's, opened before that
     bool closing_ = false;
     WindowWatch windowWatch_;
 };

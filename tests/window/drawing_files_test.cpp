@@ -156,6 +156,9 @@ private slots:
         QTest::newRow("taller than the screen") << QByteArray("700 1500") << QSize(700, 1500) << true << false;
         QTest::newRow("none") << QByteArray("0 0") << QSize(561, 625) << false << true;
         QTest::newRow("narrow") << QByteArray("100 700") << QSize(561, 700) << false << true;
+        // Larger than the largest image of it that 保存图片… would make.
+        QTest::newRow("too long") << QByteArray("65535 700") << QSize(8192, 700) << true << true;
+        QTest::newRow("too large") << QByteArray("65535 65535") << QSize(8192, 8192) << true << true;
     }
     void openingTakesTheFilesClientSize()
     {
