@@ -99,10 +99,11 @@ QList<QKeySequence> redoKeys()
     return keys;
 }
 
+// Asked at every key typed into a field: the list is made once.
 bool isRedoKey(const QKeyEvent& key)
 {
-    const QKeySequence pressed(key.keyCombination());
-    return redoKeys().contains(pressed);
+    static const QList<QKeySequence> keys = redoKeys();
+    return keys.contains(QKeySequence(key.keyCombination()));
 }
 
 void clickOnEnter(QPushButton& button) { button.installEventFilter(new EnterClicks(&button)); }
