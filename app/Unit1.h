@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/canvas.h"
 #include "app/drawing_files.h"
@@ -70,7 +71,12 @@ private:
     void abandonCommand();
     void closeModalWindows();
     void endAfterDestroyed();
-    void giveClientAreaIfItFits(PixelSize client);
+    static QSize smallestDrawingClientSize();
+    static QSize drawingClientSize(PixelSize drawn);
+    QRect availableScreenArea() const;
+    void takeDrawingsClientArea(PixelSize drawn);
+    void scrollToCentre();
+    void tell(const QString& text);
 
     Drawing drawing_;
     FormCore& core_;
@@ -82,6 +88,8 @@ private:
     DrawingFiles* drawingFiles_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
+    bool onScreen_ = false;  // shown with its frame at least once
+    std::optional<PixelSize> pendingDrawingSize_;  // a drawing's, opened before that
     bool closing_ = false;
     WindowWatch windowWatch_;
 };

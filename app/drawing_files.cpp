@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <variant>
 
@@ -17,6 +19,7 @@
 #include "app/utf8_text.h"
 #include "app/message_boxes.h"
 #include "app/recovery_file.h"
+#include "app/keyboard_access.h"
 #include "drawing/drawing_file.h"
 
 namespace kurvix {
@@ -68,6 +71,17 @@ QString refusalText(const QString& failed, const QString& path, const DrawingRef
                             : QStringLiteral("%1 %2：%3").arg(failed, file, fromUtf8(refusal.reason));
 }
 
+// The one local .kurvix file a drag carries, or nothing.
+QString droppedDrawing(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).suffix().compare(QStringLiteral("kurvix"), Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
 
 DrawingFiles::DrawingFiles(Canvas& canvas, Drawing& drawing, ErrorShower showError, ClientSizer sizeClientArea,
@@ -83,17 +97,44 @@ DrawingFiles::DrawingFiles(Canvas& canvas, Drawing& drawing, ErrorShower showErr
 {
     addSeparator(canvas);
     open_ = addAction(canvas, QStringLiteral("打开作图…"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "openDrawing");
+    recentMenu_ = new RecentDrawingsMenu(recent_, [this](const QString& path) { openFrom(path); }, &canvas);
+    canvas.addAction(recentMenu_->menuAction());
     save_ = addAction(canvas, QStringLiteral("保存作图…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                       "saveDrawing");
     addSeparator(canvas);
     undo_ = addAction(canvas, QStringLiteral("撤销"), QKeySequence::keyBindings(QKeySequence::Undo), "undoDrawing");
-    redo_ = addAction(canvas, QStringLiteral("重做"), QKeySequence::keyBindings(QKeySequence::Redo), "redoDrawing");
+    redo_ = addAction(canvas, QStringLiteral("重做"), redoKeys(), "redoDrawing");
     connect(open_, &QAction::triggered, this, &DrawingFiles::openAs);
     connect(save_, &QAction::triggered, this, &DrawingFiles::saveAs);
     connect(undo_, &QAction::triggered, this, &DrawingFiles::undo);
     connect(redo_, &QAction::triggered, this, &DrawingFiles::redo);
     drawing_.setHistoryListener([this] { historyChanged(); });
     updateActions();
+    canvas.window()->setAcceptDrops(true);
+    canvas.window()->installEventFilter(this);
+}
+
+bool DrawingFiles::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = droppedDrawing(drop->mimeData());
+    if (path.isEmpty())
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop)
+        // Opened once the drag has ended, so that the program it came from
+        // is not kept waiting by a box.
+        QMetaObject::invokeMethod(this, [this, path] { openFrom(path); }, Qt::QueuedConnection);
+    return true;
+}
+
+void DrawingFiles::remember(const QString& path)
+{
+    lastPath_ = path;
+    recent_.add(path);
 }
 
 DrawingFiles::~DrawingFiles() = default;
@@ -114,15 +155,15 @@ void DrawingFiles::updateActions()
     redo_->setEnabled(drawing_.canRedo());
 }
 
-// The file opened or saved last, or kurvix.kurvix in the documents folder (the
-// home folder when there is none).
-QString DrawingFiles::suggestedPath() const
+// The file opened or saved last, in this run or, failing that, an earlier
+// one; or kurvix.kurvix in the documents folder.
+QString DrawingFiles::suggestedPath()
 {
     if (!lastPath_.isEmpty())
         return lastPath_;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
-    return folder.filePath(QStringLiteral("kurvix.kurvix"));
+    if (const QStringList recent = recent_.existing(); !recent.isEmpty())
+        return recent.front();
+    return dialogStartPath(QString(), QStandardPaths::DocumentsLocation, QStringLiteral("kurvix.kurvix"));
 }
 
 void DrawingFiles::openAs()
@@ -147,7 +188,7 @@ bool DrawingFiles::openFrom(const QString& path)
     }
     if (!mayThrowAwayWork())
         return false;
-    lastPath_ = path;
+    remember(path);
     replaceDrawing(std::get<std::vector<DrawingAction>>(read));
     return true;
 }
@@ -168,7 +209,7 @@ bool DrawingFiles::saveTo(const QString& path)
         showError_(QStringLiteral("无法保存作图 %1：%2").arg(QDir::toNativeSeparators(path), fromUtf8(*failure)));
         return false;
     }
-    lastPath_ = path;
+    remember(path);
     drawing_.setClean();
     return true;
 }

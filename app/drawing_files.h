@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/recent_drawings.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_action.h"
 
@@ -17,7 +18,8 @@ class Canvas;
 class RecoveryFile;
 
 // The drawing as a document, from the canvas's context menu and the keyboard:
-// 打开作图… (Ctrl+O) and 保存作图… (Ctrl+Shift+S) a .kurvix file, 撤销 and 重做.
+// 打开作图… (Ctrl+O), 最近的作图 and 保存作图… (Ctrl+Shift+S) a .kurvix file,
+// 撤销 and 重做; a .kurvix file dropped on the window opens too.
 // Undo and redo take the keys every program uses for them, Ctrl+Z and
 // Ctrl+Y or Ctrl+Shift+Z, but a field with the focus keeps them for its own
 // typing: they reach the drawing from anywhere else (a button, after "ok"
@@ -59,6 +61,8 @@ public:
     bool saveAs();
     // Replaces the drawing with the file's; a file that is refused gets an
     // error box naming it, the line and the reason, and changes nothing.
+    // Every way of opening a drawing ends here: the dialog, the recent
+    // drawings, a file dropped on the window and the command line.
     // Unsaved work is asked about first (mayThrowAwayWork), and 取消 keeps it.
     bool openFrom(const QString& path);
     // Writes the drawing whole or not at all; on failure an error box names
@@ -87,15 +91,19 @@ public:
     // `folder`: restored (the box's default), it is this window's drawing,
     // with its unsaved changes; declined, its file goes.
     void offerLeftOverDrawing(const QString& folder);
+protected:
+    // Takes a .kurvix file dropped on the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void historyChanged();
     void updateActions();
     void followInRecoveryFile();
-    QString suggestedPath() const;
     bool save();
     void replaceDrawing(const std::vector<DrawingAction>& actions);
     std::unique_ptr<QMessageBox> questionBox(const QString& text) const;
+    void remember(const QString& path);
+    QString suggestedPath();
 
     Canvas& canvas_;
     Drawing& drawing_;
@@ -111,7 +119,9 @@ private:
     bool workLetGo_ = false;          // until the drawing changes again
     bool keptForNextStart_ = false;   // likewise
     QString lastPath_;
+    RecentDrawings recent_;
     QAction* open_;
+    RecentDrawingsMenu* recentMenu_;
     QAction* save_;
     QAction* undo_;
     QAction* redo_;

@@ -114,11 +114,9 @@ PictureExport::PictureExport(Canvas& canvas, ErrorShower showError)
     connect(print_, &QAction::triggered, this, &PictureExport::print);
 }
 
-QString PictureExport::suggestedPath()
+QString PictureExport::suggestedPath() const
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QDir folder(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
-    return folder.filePath(QStringLiteral("kurvix.png"));
+    return dialogStartPath(lastFolder_, QStandardPaths::PicturesLocation, QStringLiteral("kurvix.png"));
 }
 
 void PictureExport::copyToClipboard()
@@ -145,9 +143,12 @@ bool PictureExport::saveTo(const QString& path)
         return false;
     };
     const QByteArray localPath = QFile::encodeName(path);
-    const std::variant<PictureFormat, std::string> format = formatForPath(localPath.toStdString(), writableFormats());
-    if (const auto* refusal = std::get_if<std::string>(&format))
-        return fail(fromUtf8(*refusal));
+    const std::variant<PictureFormat, UnsupportedExtension> format =
+        chooseFormat(localPath.toStdString(), writableFormats());
+    if (const auto* unsupported = std::get_if<UnsupportedExtension>(&format))
+        return fail(QStringLiteral("不支持扩展名“.%1”，支持的有：%2")
+                        .arg(QFile::decodeName(unsupported->extension.c_str()),
+                             QString::fromStdString(unsupported->supported)));
     const std::variant<QByteArray, QString> bytes =
         encodePicture(canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format));
     if (const auto* reason = std::get_if<QString>(&bytes))
@@ -156,6 +157,7 @@ bool PictureExport::saveTo(const QString& path)
     if (const std::optional<std::string> reason =
             writeWholeFile(fileSystemPath(path), std::string_view(file.constData(), file.size())))
         return fail(QString::fromLocal8Bit(*reason));
+    lastFolder_ = QFileInfo(path).absolutePath();
     return true;
 }
 

@@ -39,6 +39,7 @@ Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
 Options:
   -h, --help     print this help and exit
       --version  print the version and exit
+      --         end the options
 
 Exit status: 0 at the end of the script or when the window closes, 2 at the
 first bad line, 3 when the file of a save or the events cannot be written, or
