@@ -316,7 +316,7 @@ TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
         for (const std::string_view name : everyClickable()) {
             SCOPED_TRACE(std::string(name) + " " + start.what);
             QuietHost host;
-            FormCore core(host);
+            FormCore core(host, '.');
             core.FormShow();
             for (const auto& [field, text] : start.typed)
                 core.panel().setText(field, text);
@@ -328,9 +328,6 @@ TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
             EXPECT_FALSE(changes.found()) << name << " changes the picture or the state but is not recorded";
         }
 }
-
-// The texts as typed, with the separator they were read with.
-TEST(Record, HoldsTheSizeTheSeparatorAndTheFieldsEachCommandRead)
 
 // Whether the drawing is at its last opened or saved moment, after each step
 // of a session: a drawing command, undo, redo, saving (setClean), opening a
@@ -356,7 +353,7 @@ class CleanMoment : public ::testing::TestWithParam<CleanCase> {};
 TEST_P(CleanMoment, FollowsEveryStep)
 {
     PictureHost host;
-    Drawing drawing(host);
+    Drawing drawing(host, '.');
     drawing.core().FormShow();
     ASSERT_TRUE(drawing.isClean());
     std::string clean;
@@ -409,7 +406,7 @@ TEST(CleanMoment, LeavesOutTheCommandUnderWay)
     for (const bool drawnBefore : {false, true}) {
         SCOPED_TRACE(drawnBefore ? "axes drawn before" : "nothing before");
         CleanAtBoxes host;
-        Drawing drawing(host);
+        Drawing drawing(host, '.');
         host.drawing = &drawing;
         drawing.core().FormShow();
         if (drawnBefore)
@@ -423,7 +420,7 @@ TEST(CleanMoment, LeavesOutTheCommandUnderWay)
 TEST(Record, CommandActionsLeaveOutTheTextsTypedSince)
 {
     PictureHost host;
-    Drawing drawing(host);
+    Drawing drawing(host, '.');
     drawing.core().FormShow();
     drawing.core().panel().setText(Edit1, "2");
     drawing.core().click("N3");
@@ -435,10 +432,8 @@ TEST(Record, CommandActionsLeaveOutTheTextsTypedSince)
     EXPECT_EQ(drawing.actions().back().line(), "set Edit1 5");
 }
 
-// The decimal comma comes from the environment's locale, which Windows does
-// not read.
-#ifndef _WIN32
-TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
+// The texts as typed, with the separator they were read with.
+TEST(Record, HoldsTheSizeTheSeparatorAndTheFieldsEachCommandRead)
 {
     PictureHost host;
     Drawing drawing(host, ',');
