@@ -428,7 +428,7 @@ TEST(Record, CommandActionsLeaveOutTheTextsTypedSince)
     std::vector<std::string> lines;
     for (const DrawingAction& action : drawing.commandActions())
         lines.push_back(action.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"set Edit1 2", "click N3"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator .", "set Edit1 2", "click N3"}));
     EXPECT_EQ(drawing.actions().back().line(), "set Edit1 5");
 }
 

@@ -24,6 +24,8 @@
 
 #include "drawing/action_reader.h"
 #include "input/control_layout.h"
+#include "plot/picture.h"
+#include "tools/picture_file.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
@@ -151,8 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"AFolder", "/", "Is a directory"},
                       UnwritableCase{"FullDevice", "/dev/full", "No space left on device"},
                       UnwritableCase{"NoPixels", "/dev/null", "the client area is empty", "size 0 10\n"},
-                      UnwritableCase{"MoreThanTheAddressSpace", "/dev/null", "Cannot allocate memory",
-                                     "size 2147483647 2147483647\n"},
                       UnwritableCase{"UnsupportedExtension", "/nonexistent-kurvix-folder/a.bmp",
                                      "unsupported file extension \".bmp\"; supported: .png .svg .pdf .jpg .jpeg"},
                       UnwritableCase{"TrailingDot", "/nonexistent-kurvix-folder/a.",
@@ -162,10 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"VectorMissingFolder", "/nonexistent-kurvix-folder/a.svg",
                                      "No such file or directory"},
                       UnwritableCase{"VectorNoPixels", "/nonexistent-kurvix-folder/a.pdf", "the client area is empty",
-                                     "size 10 0\n"},
-                      UnwritableCase{"VectorBeyondCairo", "/nonexistent-kurvix-folder/a.svg",
-                                     "the client area is larger than 8388607 pixels a side", "size 8388608 1\n"}),
+                                     "size 10 0\n"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& row) { return row.param.name; });
+
+// Client areas no script can set (a side is at most 65535), which the writers
+// still refuse rather than try.
+TEST(SavePicture, RefusesAreasBeyondTheAddressSpaceAndCairo)
+{
+    const struct {
+        const char* path;
+        PixelSize size;
+        const char* reason;
+    } cases[] = {{"/dev/null", {2147483647, 2147483647}, "Cannot allocate memory"},
+                 {"/nonexistent-kurvix-folder/a.svg", {8388608, 1},
+                  "the client area is larger than 8388607 pixels a side"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Picture picture;
+        picture.setClientSize(c.size);
+        EXPECT_EQ(savePicture(picture, opaque(kDefaultButtonFaceRgb), c.path), c.reason);
+    }
+}
 
 // A bad line is reported with what is wrong in it.
 TEST(Runner, SaysWhatIsWrongWithABadLine)

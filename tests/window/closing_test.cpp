@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(form_->canvas().snapshot(), axes);
         QVERIFY(form_->drawing().canUndo());
         QVERIFY(!form_->drawing().isClean());
-        QCOMPARE(recoveryText(), QByteArray("# Kurvix drawing, version 1\nclick N3\n"));
+        QCOMPARE(recoveryText(), QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N3\n"));
     }
 
     void discardLetsTheDrawingGo_data() { addWays(); }
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(form_->isVisible());
         chosen = pathIn("kept.kurvix");
         QVERIFY(form_->close());
-        QCOMPARE(readFile(chosen), QByteArray("# Kurvix drawing, version 1\nclick N3\n"));
+        QCOMPARE(readFile(chosen), QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N3\n"));
         QCOMPARE(recoveryFiles(), QStringList());
     }
 
@@ -163,7 +163,8 @@ private slots:
         });
         trigger("N6");
         QVERIFY(!form_->isVisible());
-        QCOMPARE(readFile(pathIn("other.kurvix")), QByteArray("# Kurvix drawing, version 1\nclick N5\nclick N3\n"));
+        QCOMPARE(readFile(pathIn("other.kurvix")),
+                 QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N5\nclick N3\n"));
     }
 
     // Nothing asks when nothing would be lost: an untouched drawing, one undone
@@ -252,7 +253,7 @@ private slots:
     // whole when the history moves back; a saved drawing has none.
     void recoveryFileFollowsTheDrawing()
     {
-        const QByteArray header = "# Kurvix drawing, version 1\n";
+        const QByteArray header = "# Kurvix drawing, version 1\ndecimal-separator .\n";
         QCOMPARE(recoveryFiles(), QStringList());
         trigger("N3");
         type(ControlId::Edit1, QStringLiteral("2"));
@@ -383,7 +384,8 @@ private slots:
         writeFile(QDir(recovery_).filePath(QStringLiteral("cut.kurvix")), "# Kurvix drawing, version 1\nclick N3\ncli");
         whileBoxOpen_ = [](QMessageBox& box) { box.defaultButton()->click(); };
         form_->drawingFiles().offerLeftOverDrawing(recovery_);
-        QCOMPARE(form_->drawing().commandActions(), std::vector<DrawingAction>{DrawingAction::click("N3")});
+        QCOMPARE(form_->drawing().commandActions(),
+                 (std::vector<DrawingAction>{DrawingAction::decimalSeparator('.'), DrawingAction::click("N3")}));
     }
 };
 

@@ -24,6 +24,7 @@
 #include "app/Unit1.h"
 #include "app/picture_writers.h"
 #include "file_size_limit.h"
+#include "input/decimal_separator.h"
 #include "plot/picture.h"
 #include "typical_parabola.h"
 
@@ -207,6 +208,9 @@ private slots:
         QFETCH(QByteArray, parabolaA);
         QFETCH(bool, demonstration);
         const ScopedLocale scoped(locale);
+        // Both programs read the separator as they start: the runner starts
+        // under this locale, and the window is made to read as one would.
+        form_->drawing().setDecimalSeparator(localeDecimalSeparator());
         // The runner blanks with the default palette's button face.
         QCOMPARE(form_->canvas().background(), opaque(kDefaultButtonFaceRgb));
         if (demonstration)
