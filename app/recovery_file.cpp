@@ -37,7 +37,7 @@ QString recoveryFolder()
     return QDir(qEnvironmentVariable("LOCALAPPDATA")).filePath(QStringLiteral("Kurvix"));
 #else
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification counts only absolute paths.
+    // XDG_STATE_HOME counts only when it is an absolute path, as XDG defines it.
     const QDir base = QDir::isAbsolutePath(state) ? QDir(state) : QDir(QDir::home().filePath(QStringLiteral(".local/state")));
     return base.filePath(QStringLiteral("kurvix"));
 #endif
