@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 
@@ -171,6 +172,9 @@ private slots:
         QTest::keyClick(control(ControlId::Edit1), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), kept);
         QCOMPARE(form_->core().panel().text(ControlId::Edit1), kept.toStdString());
+        // A paste cut short says so.
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("最多 1000 个字符")),
+                 pasted != kept);
         press(ControlId::Button1);
         if (plots) {
             QVERIFY(boxes_.empty());
