@@ -122,12 +122,19 @@ Permissions permissionsFor(const std::filesystem::path& target)
 
 ssize_t writeSome(int descriptor, std::string_view bytes) { return ::write(descriptor, bytes.data(), bytes.size()); }
 
-// The owner first, as a change of owner clears the set-user-ID bits. Not
-// being allowed to keep the owner or group is no failure to write.
+// Keeps the owner and group, or failing that the group alone. Not being
+// allowed either is no failure to write.
+bool keepOwner(int descriptor, std::pair<uid_t, gid_t> owner)
+{
+    return ::fchown(descriptor, owner.first, owner.second) == 0
+        || ::fchown(descriptor, static_cast<uid_t>(-1), owner.second) == 0;
+}
+
+// The owner first, as a change of owner clears the set-user-ID bits.
 int keepPermissions(int descriptor, const Permissions& permissions)
 {
-    if (const auto owner = permissions.owner; owner && ::fchown(descriptor, owner->first, owner->second) != 0)
-        static_cast<void>(::fchown(descriptor, static_cast<uid_t>(-1), owner->second));
+    if (permissions.owner)
+        keepOwner(descriptor, *permissions.owner);
     return ::fchmod(descriptor, permissions.mode);
 }
 int flushToDisk(int descriptor) { return ::fsync(descriptor); }
