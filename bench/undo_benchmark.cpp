@@ -23,7 +23,7 @@ namespace {
 
 struct Session {
     testing::PictureHost host;
-    Drawing drawing{host};
+    Drawing drawing{host, '.'};
 
     Session(PixelSize client, bool withDemonstration, int curves)
     {

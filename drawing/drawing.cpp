@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <new>
-#include <unordered_set>
 
 #include "input/control_layout.h"
-#include "input/decimal_separator.h"
 
 namespace kurvix {
 
@@ -62,11 +60,13 @@ void Drawing::Stage::closeWindow()
 }
 
 // While it lasts the core runs on the picture, silently and unrecorded, at
-// the client size the record has; the picture gets its own size back after.
+// the client size the record has; the picture gets its own size back after,
+// and the core the user's decimal separator.
 class Drawing::Replaying {
 public:
     explicit Replaying(Drawing& drawing)
-        : stage_(drawing.stage_),
+        : drawing_(drawing),
+          stage_(drawing.stage_),
           picture_(drawing.stage_.window().picture()),
           size_{picture_.clientWidth(), picture_.clientHeight()}
     {
@@ -75,19 +75,21 @@ public:
     ~Replaying()
     {
         picture_.setClientSize(size_);
+        drawing_.core_.setDecimalSeparator(drawing_.separator_);
         stage_.replaying = false;
     }
     Replaying(const Replaying&) = delete;
     Replaying& operator=(const Replaying&) = delete;
 
 private:
+    Drawing& drawing_;
     Stage& stage_;
     Picture& picture_;
     PixelSize size_;
 };
 
-Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing)
-    : stage_(window), core_(stage_), spacing_(checkpointSpacing)
+Drawing::Drawing(DrawingHost& window, char decimalSeparator, std::chrono::nanoseconds checkpointSpacing)
+    : stage_(window), core_(stage_, decimalSeparator), separator_(decimalSeparator), spacing_(checkpointSpacing)
 {
     core_.setCommandListener(this);
     startRecording();
@@ -97,55 +99,56 @@ Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing
 // starts.
 void Drawing::startRecording()
 {
-    FormCore fresh(stage_);
+    FormCore fresh(stage_, separator_);
     fresh.FormShow();
-    Checkpoint start{0, PictureContent(), {}, fresh.unitLength(), Inputs{kStartingClientSize, {}}};
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        start.controls[i] = {fresh.panel().text(id), fresh.panel().visible(id)};
-    }
+    Checkpoint start{0, PictureContent(), fresh.panel().snapshot(), fresh.unitLength(),
+                     Inputs{kStartingClientSize, {}, std::nullopt}};
     steps_.clear();
     position_ = 0;
+    cleanPosition_ = 0;
     recorded_ = start.recorded;
-    checkpoints_ = {std::move(start)};
+    checkpoints_.reset(std::move(start));
     sinceCheckpoint_ = {};
 }
 
-// A text as a replay must read it: the user's decimal separator becomes the
-// point, which every host reads the same way.
-std::string Drawing::recordedText(std::string_view text) const
+void Drawing::setDecimalSeparator(char separator)
 {
-    std::string recorded(text);
-    const char separator = localeDecimalSeparator();
-    if (separator != '.')
-        std::ranges::replace(recorded, separator, '.');
-    return recorded;
+    separator_ = separator;
+    core_.setDecimalSeparator(separator);
 }
 
 Drawing::Inputs Drawing::inputsNow() const
 {
     Surface& surface = stage_.window().surface();
-    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}};
+    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}, separator_};
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        now.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+        now.fields[i] = core_.panel().text(kCoefficientFields[i]);
     return now;
 }
 
 void Drawing::commandStarting(std::string_view name)
 {
-    if (stage_.replaying || !isDrawingCommand(name) || runningCommands_++ > 0)
+    if (stage_.replaying)
+        return;
+    if (commandsUnderWay_++ == 0)
+        positionBeforeCommand_ = position_;
+    if (!isDrawingCommand(name) || runningCommands_++ > 0)
         return;
     const Inputs now = inputsNow();
     Step step{{}, std::string(name), {}};
     if (now.size != recorded_.size)
         step.inputs.push_back(DrawingAction::resize(now.size));
+    if (now.separator != recorded_.separator)
+        step.inputs.push_back(DrawingAction::decimalSeparator(separator_));
     for (std::size_t i = 0; i < now.fields.size(); ++i)
         if (now.fields[i] != recorded_.fields[i])
             step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
     recorded_ = now;
-    // A new command ends what could be redone.
+    // A new command ends what could be redone, and with it a clean moment there.
+    if (cleanPosition_ > position_)
+        cleanPosition_ = kNoCleanMoment;
     steps_.resize(position_);
-    std::erase_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position > position_; });
+    checkpoints_.eraseAfter(position_);
     steps_.push_back(std::move(step));
     position_ = steps_.size();
     started_ = Clock::now();
@@ -155,22 +158,31 @@ void Drawing::commandStarting(std::string_view name)
 
 void Drawing::commandEnded(std::string_view name)
 {
-    if (stage_.replaying || !isDrawingCommand(name) || --runningCommands_ > 0)
+    if (stage_.replaying)
+        return;
+    --commandsUnderWay_;
+    if (!isDrawingCommand(name) || --runningCommands_ > 0)
         return;
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+        recorded_.fields[i] = core_.panel().text(kCoefficientFields[i]);
     steps_[position_ - 1].cost = stage_.window().picture().work() - workBefore_;
     addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
     historyChanged();
 }
 
-std::vector<DrawingAction> Drawing::actions() const
+std::vector<DrawingAction> Drawing::commandActions() const
 {
     std::vector<DrawingAction> actions;
     for (std::size_t i = 0; i < position_; ++i) {
         actions.insert(actions.end(), steps_[i].inputs.begin(), steps_[i].inputs.end());
         actions.push_back(DrawingAction::click(steps_[i].name));
     }
+    return actions;
+}
+
+std::vector<DrawingAction> Drawing::actions() const
+{
+    std::vector<DrawingAction> actions = commandActions();
     const Inputs now = inputsNow();
     if (now.size != recorded_.size)
         actions.push_back(DrawingAction::resize(now.size));
@@ -182,12 +194,7 @@ std::vector<DrawingAction> Drawing::actions() const
 
 Drawing::Checkpoint Drawing::momentNow()
 {
-    Checkpoint moment{position_, stage_.window().picture().content(), {}, core_.unitLength(), recorded_};
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        moment.controls[i] = {core_.panel().text(id), core_.panel().visible(id)};
-    }
-    return moment;
+    return {position_, stage_.window().picture().content(), core_.panel().snapshot(), core_.unitLength(), recorded_};
 }
 
 void Drawing::restore(const Checkpoint& checkpoint)
@@ -203,17 +210,9 @@ void Drawing::restore(Checkpoint&& checkpoint)
     restoreState(checkpoint);
 }
 
-// Only what differs is set, so the window mirrors no more than it must.
 void Drawing::restoreState(const Checkpoint& checkpoint)
 {
-    Panel& panel = core_.panel();
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        if (panel.text(id) != checkpoint.controls[i].text)
-            panel.setText(id, checkpoint.controls[i].text);
-        if (panel.visible(id) != checkpoint.controls[i].visible)
-            panel.setVisible(id, checkpoint.controls[i].visible);
-    }
+    core_.panel().restore(checkpoint.panel);
     core_.setUnitLength(checkpoint.unitLength);
     recorded_ = checkpoint.recorded;
 }
@@ -229,25 +228,27 @@ void Drawing::replay(const Step& step)
     for (const DrawingAction& input : step.inputs) {
         if (input.kind == DrawingAction::Kind::Size) {
             recorded_.size = input.size;
+        } else if (input.kind == DrawingAction::Kind::DecimalSeparator) {
+            recorded_.separator = input.separator;
         } else {
             recorded_.fields[fieldIndex(input.field)] = input.text;
             panel.setText(input.field, input.text);
         }
     }
     stage_.window().picture().setClientSize(recorded_.size);
+    core_.setDecimalSeparator(recorded_.separator.value_or(separator_));
     core_.click(step.name);
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = recordedText(panel.text(kCoefficientFields[i]));
+        recorded_.fields[i] = panel.text(kCoefficientFields[i]);
 }
 
 void Drawing::goTo(std::size_t position)
 {
-    const auto nearest = std::find_if(checkpoints_.rbegin(), checkpoints_.rend(),
-                                      [position](const Checkpoint& kept) { return kept.position <= position; });
+    const Checkpoint& nearest = checkpoints_.lastUpTo(position);
     const Replaying replaying(*this);
-    restore(*nearest);
+    restore(nearest);
     sinceCheckpoint_ = {};
-    for (std::size_t i = nearest->position; i < position; ++i) {
+    for (std::size_t i = nearest.position; i < position; ++i) {
         replay(steps_[i]);
         sinceCheckpoint_ += steps_[i].work;
     }
@@ -298,7 +299,7 @@ std::optional<ReplayFailure> Drawing::replaySafely(const std::function<void()>& 
             return std::nullopt;
     } catch (const std::bad_alloc&) {
     }
-    std::erase_if(checkpoints_, [&](const Checkpoint& kept) { return kept.position > before->position; });
+    checkpoints_.eraseAfter(before->position);
     position_ = before->position;
     restore(std::move(*before));
     return ReplayFailure::OutOfMemory;
@@ -333,8 +334,9 @@ std::variant<PixelSize, ReplayRefusal> Drawing::replaceWith(const std::vector<Dr
             putBack(std::move(*kept));
         return ReplayRefusal{command, ReplayFailure::OutOfMemory};
     }
+    cleanPosition_ = position_;
     historyChanged();
-    PixelSize ending = recorded_.size;
+    PixelSize ending = checkpoints_.front().recorded.size;
     for (const DrawingAction& action : actions)
         if (action.kind == DrawingAction::Kind::Size)
             ending = action.size;
@@ -352,10 +354,18 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
     const std::uint64_t overLimitBefore = picture.tilesOverLimit();
     const std::uint64_t failedBefore = picture.failedAllocations();
     Step step;
+    // A drawing that names no separator is read with the user's, and its
+    // record names that one from then on.
+    bool separatorNamed = false;
     for (const DrawingAction& action : actions) {
+        separatorNamed = separatorNamed || action.kind == DrawingAction::Kind::DecimalSeparator;
         if (action.kind != DrawingAction::Kind::Click) {
             step.inputs.push_back(action);
             continue;
+        }
+        if (!separatorNamed) {
+            step.inputs.insert(step.inputs.begin(), DrawingAction::decimalSeparator(separator_));
+            separatorNamed = true;
         }
         step.name = action.text;
         steps_.push_back(std::move(step));
@@ -378,9 +388,8 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
 // The drawing as it is, its picture shared, not copied.
 Drawing::Kept Drawing::putAside()
 {
-    Kept kept{momentNow(), std::move(steps_), std::move(checkpoints_), sinceCheckpoint_};
+    Kept kept{momentNow(), std::move(steps_), std::move(checkpoints_), sinceCheckpoint_, cleanPosition_};
     steps_.clear();
-    checkpoints_.clear();
     return kept;
 }
 
@@ -389,8 +398,26 @@ void Drawing::putBack(Kept&& kept)
     steps_ = std::move(kept.steps);
     checkpoints_ = std::move(kept.checkpoints);
     sinceCheckpoint_ = kept.sinceCheckpoint;
+    cleanPosition_ = kept.cleanPosition;
     position_ = kept.moment.position;
     restore(std::move(kept.moment));
+}
+
+bool Drawing::wasCleanBeforeCommand() const
+{
+    return cleanPosition_ == (commandsUnderWay_ > 0 ? positionBeforeCommand_ : position_);
+}
+
+void Drawing::setClean()
+{
+    cleanPosition_ = position_;
+    historyChanged();
+}
+
+void Drawing::resetClean()
+{
+    cleanPosition_ = kNoCleanMoment;
+    historyChanged();
 }
 
 void Drawing::addWork(Clock::duration work)
@@ -409,9 +436,8 @@ void Drawing::keepCheckpointIfDue()
     if (sinceCheckpoint_ < spacing_ || position_ == 0)
         return;
     // After an undo, checkpoints further on are kept for redo.
-    const auto later =
-        std::ranges::find_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position >= position_; });
-    if (later != checkpoints_.end() && later->position == position_)
+    const std::size_t later = checkpoints_.firstFrom(position_);
+    if (later < checkpoints_.size() && checkpoints_[later].position == position_)
         return;
     checkpoints_.insert(later, momentNow());
     sinceCheckpoint_ = {};
@@ -425,9 +451,10 @@ void Drawing::dropOldCheckpoints()
 {
     const std::size_t budget =
         std::max(stage_.window().picture().tileCount() / 4, kSmallestCheckpointBudgetTiles);
-    for (std::size_t i = 1; i + 2 < checkpoints_.size() && checkpointTiles() > budget;) {
+    for (std::size_t i = 1;
+         i + 2 < checkpoints_.size() && (checkpoints_.size() > kMostCheckpoints || checkpointTiles() > budget);) {
         if (costBetween(checkpoints_[i - 1].position, checkpoints_[i + 1].position) <= kReplayWorkBudget)
-            checkpoints_.erase(checkpoints_.begin() + static_cast<std::ptrdiff_t>(i));
+            checkpoints_.erase(i);
         else
             ++i;
     }
@@ -441,18 +468,82 @@ std::uint64_t Drawing::costBetween(std::size_t from, std::size_t to) const
     return cost;
 }
 
-std::size_t Drawing::checkpointTiles() const
+std::size_t Drawing::checkpointTiles() const { return checkpoints_.tilesApartFrom(stage_.window().picture()); }
+
+std::size_t Drawing::Checkpoints::firstFrom(std::size_t position) const
 {
-    std::unordered_set<const Argb*> shown;
-    stage_.window().picture().content().forEachTile(
-        [&shown](const Argb* tile) { shown.insert(tile); });
-    std::unordered_set<const Argb*> keptAlone;
-    for (const Checkpoint& checkpoint : checkpoints_)
+    return static_cast<std::size_t>(
+        std::ranges::find_if(list_, [position](const Checkpoint& kept) { return kept.position >= position; }) -
+        list_.begin());
+}
+
+const Drawing::Checkpoint& Drawing::Checkpoints::lastUpTo(std::size_t position) const
+{
+    return *std::find_if(list_.rbegin(), list_.rend(),
+                         [position](const Checkpoint& kept) { return kept.position <= position; });
+}
+
+void Drawing::Checkpoints::insert(std::size_t at, Checkpoint&& checkpoint)
+{
+    // With room made first the insert only moves checkpoints, which cannot fail.
+    list_.reserve(list_.size() + 1);
+    count(checkpoint);
+    list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(at), std::move(checkpoint));
+}
+
+void Drawing::Checkpoints::reset(Checkpoint&& start)
+{
+    list_.clear();
+    holders_.clear();
+    insert(0, std::move(start));
+}
+
+void Drawing::Checkpoints::erase(std::size_t at)
+{
+    uncount(list_[at]);
+    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void Drawing::Checkpoints::eraseAfter(std::size_t position)
+{
+    while (!list_.empty() && list_.back().position > position) {
+        uncount(list_.back());
+        list_.pop_back();
+    }
+}
+
+// Counted as a whole or not at all.
+void Drawing::Checkpoints::count(const Checkpoint& checkpoint)
+{
+    std::vector<const Argb*> counted;
+    counted.reserve(checkpoint.picture.tileCount());
+    try {
         checkpoint.picture.forEachTile([&](const Argb* tile) {
-            if (!shown.contains(tile))
-                keptAlone.insert(tile);
+            ++holders_[tile];
+            counted.push_back(tile);
         });
-    return keptAlone.size();
+    } catch (...) {
+        for (const Argb* tile : counted)
+            if (const auto holder = holders_.find(tile); --holder->second == 0)
+                holders_.erase(holder);
+        throw;
+    }
+}
+
+void Drawing::Checkpoints::uncount(const Checkpoint& checkpoint)
+{
+    checkpoint.picture.forEachTile([this](const Argb* tile) {
+        const auto holder = holders_.find(tile);
+        if (--holder->second == 0)
+            holders_.erase(holder);
+    });
+}
+
+std::size_t Drawing::Checkpoints::tilesApartFrom(const Picture& picture) const
+{
+    std::size_t shared = 0;
+    picture.forEachTile([&](const Argb* tile) { shared += holders_.contains(tile) ? 1 : 0; });
+    return holders_.size() - shared;
 }
 
 void Drawing::historyChanged() const

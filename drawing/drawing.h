@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -64,14 +65,21 @@ class Drawing final : private CommandListener {
 public:
     static constexpr std::chrono::milliseconds kCheckpointSpacing{10};
     static constexpr std::size_t kSmallestCheckpointBudgetTiles = 256;  // 1 MiB
+    // Each checkpoint holds a map of all the picture's tiles, up to 1.5 MiB
+    // at Picture::kMostTiles: past this many the oldest go as for memory,
+    // whatever the tiles they alone keep.
+    static constexpr std::size_t kMostCheckpoints = 32;
     // The most work one replay may do, about 300 blankings (0.64 million
     // each): a second or so. A curve costs a few thousand, the axes 10,000
     // plus their new tiles, so a lesson of thousands of curves stays far
     // below, while 10,000 blankings do not.
     static constexpr std::uint64_t kReplayWorkBudget = 200'000'000;
 
-    // A spacing of zero keeps a checkpoint after every command.
-    explicit Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
+    // `decimalSeparator`: the one the user's commands read the fields with
+    // besides the point. A spacing of zero keeps a checkpoint after every
+    // command.
+    Drawing(DrawingHost& window, char decimalSeparator,
+            std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
     ~Drawing() override = default;
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
@@ -81,8 +89,28 @@ public:
 
     // The record up to the current moment, one action a line as kurvix-trace
     // reads them, ending with the client size and the fields' texts that
-    // differ from what the last command read.
+    // differ from what the last command read. The fields' texts are kept as
+    // typed, and the record names the decimal separator the commands read
+    // them with, so that it draws the same under any locale.
     std::vector<DrawingAction> actions() const;
+    // The same without that ending: the commands in force, each after the
+    // client size and the fields' texts it read.
+    std::vector<DrawingAction> commandActions() const;
+
+    // Whether the drawing is at the moment it was last opened or saved, or at
+    // its empty start; undo and redo can take it back there, as to any moment.
+    bool isClean() const { return cleanPosition_ == position_; }
+    // The same for the drawing as it was before the command under way, if
+    // any: closing the window abandons that command (the demonstration
+    // waiting in a box or a pause), so what it has drawn is no work to keep.
+    bool wasCleanBeforeCommand() const;
+    // Makes the current moment the clean one: the drawing was just saved.
+    void setClean();
+    // No moment is clean any more: the drawing holds work saved nowhere.
+    void resetClean();
+
+    // The separator the commands from now on read the fields with.
+    void setDecimalSeparator(char separator);
 
     bool canUndo() const { return position_ > 0 && runningCommands_ == 0; }
     bool canRedo() const { return position_ < steps_.size() && runningCommands_ == 0; }
@@ -94,11 +122,12 @@ public:
 
     // Replaces the drawing with `actions`, which hold drawing commands only,
     // replayed from a blank client area and the starting state; undo then
-    // reaches back to that start. Returns the client size they end with, or
-    // why they were given up.
+    // reaches back to that start, and the drawing is clean as it ends.
+    // Returns the client size they end with, or why they were given up.
     std::variant<PixelSize, ReplayRefusal> replaceWith(const std::vector<DrawingAction>& actions);
 
-    // Called whenever what undo or redo would do has changed.
+    // Called whenever what undo or redo would do, or whether the drawing is
+    // clean, has changed.
     void setHistoryListener(std::function<void()> listener) { historyListener_ = std::move(listener); }
 
     // The tiles kept by the checkpoints alone, and how many checkpoints there are.
@@ -109,13 +138,15 @@ private:
     using Clock = std::chrono::steady_clock;
 
     // What the record says a replay has besides picture, panel and unit
-    // length: the client size in force and the fields' texts.
+    // length: the client size in force, the fields' texts and the decimal
+    // separator, which a drawing that names none leaves to the reader's own.
     struct Inputs {
         PixelSize size;
         std::array<std::string, kCoefficientFields.size()> fields;
+        std::optional<char> separator;
     };
     struct Step {
-        std::vector<DrawingAction> inputs;  // size and set actions before the click
+        std::vector<DrawingAction> inputs;  // size, separator and set actions before the click
         std::string name;                   // the menu item or button clicked
         Clock::duration work{};             // the command's own time, boxes and pauses left out
         std::uint64_t cost = 0;             // the picture's work it asked for
@@ -123,9 +154,40 @@ private:
     struct Checkpoint {
         std::size_t position;
         PictureContent picture;
-        std::array<ControlState, kControlCount> controls;
+        Panel::Snapshot panel;
         std::int32_t unitLength;
         Inputs recorded;
+    };
+
+    // The checkpoints in the order of their positions, and how many of them
+    // hold each tile: the tiles they alone keep are then counted against the
+    // picture shown, once, instead of looking through every checkpoint each
+    // time one is kept or dropped.
+    class Checkpoints {
+    public:
+        std::size_t size() const { return list_.size(); }
+        const Checkpoint& operator[](std::size_t i) const { return list_[i]; }
+        const Checkpoint& front() const { return list_.front(); }
+        const Checkpoint& back() const { return list_.back(); }
+        // The first at or after `position`, or size().
+        std::size_t firstFrom(std::size_t position) const;
+        // The last at or before `position`; the start always is.
+        const Checkpoint& lastUpTo(std::size_t position) const;
+
+        // When memory runs short the checkpoints stay as they were.
+        void insert(std::size_t at, Checkpoint&& checkpoint);
+        void reset(Checkpoint&& start);
+        void erase(std::size_t at);
+        void eraseAfter(std::size_t position);
+
+        // The tiles held by checkpoints and not by `picture`.
+        std::size_t tilesApartFrom(const Picture& picture) const;
+
+    private:
+        void count(const Checkpoint& checkpoint);
+        void uncount(const Checkpoint& checkpoint);
+        std::vector<Checkpoint> list_;
+        std::unordered_map<const Argb*, std::size_t> holders_;
     };
 
     // The host the core runs on: the window's, or while replaying one that
@@ -154,8 +216,9 @@ private:
     struct Kept {
         Checkpoint moment;
         std::vector<Step> steps;
-        std::vector<Checkpoint> checkpoints;
+        Checkpoints checkpoints;
         Clock::duration sinceCheckpoint;
+        std::size_t cleanPosition;
     };
     struct GivenUp {
         ReplayRefusal refusal;
@@ -165,7 +228,6 @@ private:
     void commandEnded(std::string_view name) override;
 
     Inputs inputsNow() const;
-    std::string recordedText(std::string_view text) const;
     void startRecording();
     Checkpoint momentNow();
     void restore(const Checkpoint& checkpoint);
@@ -186,13 +248,18 @@ private:
 
     Stage stage_;
     FormCore core_;
+    char separator_;  // the user's commands'; a replay uses the record's
     std::vector<Step> steps_;
     std::size_t position_ = 0;  // the steps in force; those after it can be redone
     Inputs recorded_;           // as a replay up to position_ has them
-    std::vector<Checkpoint> checkpoints_;  // by position, the first at 0
+    Checkpoints checkpoints_;  // by position, the first at 0
     Clock::duration spacing_;
     Clock::duration sinceCheckpoint_{};
     int runningCommands_ = 0;  // recorded commands under way, nested ones included
+    int commandsUnderWay_ = 0;  // any command, recorded or not, nested ones included
+    std::size_t positionBeforeCommand_ = 0;  // where the outermost command under way started
+    static constexpr std::size_t kNoCleanMoment = static_cast<std::size_t>(-1);
+    std::size_t cleanPosition_ = 0;  // kNoCleanMoment once no undo or redo reaches it
     Clock::time_point started_;
     std::uint64_t workBefore_ = 0;
     Clock::duration waitedBefore_{};

@@ -74,6 +74,12 @@ void PictureContent::forEachTile(const std::function<void(const Argb*)>& visit) 
         visit(tile.get());
 }
 
+void Picture::forEachTile(const std::function<void(const Argb*)>& visit) const
+{
+    for (const auto& [key, tile] : tiles_)
+        visit(tile.get());
+}
+
 // The tile written last is forgotten: it is shared from now on, and the next
 // write to it makes a copy.
 PictureContent Picture::content()

@@ -100,6 +100,8 @@ public:
     PictureContent content();
     void restore(const PictureContent& content);
     void restore(PictureContent&& content) noexcept;
+    // Calls `visit` with each tile's pixels.
+    void forEachTile(const std::function<void(const Argb*)>& visit) const;
 
     // The work asked of the picture so far, a measure of a command's cost
     // that is the same on every machine: each pixel asked for (dropped or

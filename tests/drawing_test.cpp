@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The drawing's record, undo and redo. In the core: undo at every depth gives
+// The drawing's record, undo and redo. Every command that changes the picture
+// or the state is recorded, whatever state it is run in. In the core: undo at every depth gives
 // the moment before each command and redo the moment after, with a checkpoint
 // after every command and with none. Through kurvix-trace: the record it
 // prints replays to the same pixels and state, and its undo and redo actions.
@@ -12,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <variant>
 #include <string>
 #include <vector>
@@ -21,7 +23,6 @@
 #include "drawing/drawing_file.h"
 #include "input/control_layout.h"
 #include "picture_host.h"
-#include "scoped_variable.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
@@ -103,7 +104,7 @@ class UndoRedo : public ::testing::TestWithParam<std::chrono::milliseconds> {};
 TEST_P(UndoRedo, GivesTheMomentBeforeAndAfterEveryCommand)
 {
     PictureHost host;
-    Drawing drawing(host, GetParam());
+    Drawing drawing(host, '.', GetParam());
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
 
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Checkpoints, UndoRedo,
 TEST(UndoRedo, TheDemonstrationCountsAsItsCommands)
 {
     PictureHost host;
-    Drawing drawing(host, std::chrono::milliseconds(0));
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
     const Moment start = momentOf(drawing, host);
@@ -168,7 +169,7 @@ TEST(UndoRedo, TheDemonstrationCountsAsItsCommands)
 TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
 {
     PictureHost host;
-    Drawing drawing(host);
+    Drawing drawing(host, '.');
     drawing.core().FormShow();
     drawing.core().click("N3");
     drawing.core().click("N5");
@@ -179,7 +180,7 @@ TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
     std::vector<std::string> lines;
     for (const DrawingAction& action : drawing.actions())
         lines.push_back(action.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"click N3", "click N7"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator .", "click N3", "click N7"}));
 }
 
 // Checkpoints on a picture that every command redraws wholly would each
@@ -187,7 +188,7 @@ TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
 TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
 {
     PictureHost host;
-    Drawing drawing(host, std::chrono::milliseconds(0));
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
     const Moment start = momentOf(drawing, host);
@@ -217,7 +218,7 @@ std::vector<DrawingAction> actionsOf(const std::string& text)
 struct Budgeted : ::testing::Test {
     explicit Budgeted(TileAllocator& allocator = Picture::defaultAllocator()) : host(allocator) {}
     PictureHost host;
-    Drawing drawing{host};
+    Drawing drawing{host, '.'};
 
     void SetUp() override
     {
@@ -236,7 +237,7 @@ TEST_F(ReplayBudget, RefusesADrawingThatPassesItAndKeepsTheOldOne)
 {
     // The first blanking makes the tiles, the later ones only fill them.
     PictureHost measured;
-    Drawing measuring(measured);
+    Drawing measuring(measured, '.');
     coverWithControls(measured.picture(), measuring.core().panel());
     measuring.core().FormShow();
     measuring.core().click("N5");
@@ -257,6 +258,8 @@ TEST_F(ReplayBudget, RefusesADrawingThatPassesItAndKeepsTheOldOne)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         const Moment before = momentOf(drawing, host);
+        const std::size_t checkpoints = drawing.checkpointCount();
+        const std::size_t checkpointTiles = drawing.checkpointTiles();
         const auto replaced = drawing.replaceWith(actionsOf(test.text));
         if (!test.refusal) {
             EXPECT_TRUE(std::holds_alternative<PixelSize>(replaced));
@@ -268,6 +271,8 @@ TEST_F(ReplayBudget, RefusesADrawingThatPassesItAndKeepsTheOldOne)
         EXPECT_EQ(refusal.command, test.refusal->command);
         EXPECT_LE(host.picture().tileCount(), Picture::kMostTiles);
         EXPECT_TRUE(momentOf(drawing, host) == before);
+        EXPECT_EQ(drawing.checkpointCount(), checkpoints);
+        EXPECT_EQ(drawing.checkpointTiles(), checkpointTiles);
         ASSERT_TRUE(drawing.canUndo());
         EXPECT_EQ(drawing.undo(), std::nullopt);
         EXPECT_EQ(drawing.redo(), std::nullopt);
@@ -275,15 +280,70 @@ TEST_F(ReplayBudget, RefusesADrawingThatPassesItAndKeepsTheOldOne)
     }
 }
 
-// The largest client area with every kind of curve and the axes opens.
-TEST_F(ReplayBudget, TheLargestSidesWithEveryKindOfCurveOpen)
+// The largest client areas with the axes and every kind of curve open, and so
+// does a file of the most commands a file may hold.
+TEST_F(ReplayBudget, FilesAtTheLimitsOpen)
 {
-    std::string lines = "size 65535 65535\nclick N3\nset Edit1 0.5\nset Edit2 -2\nset Edit3 1\nset Edit4 3\n";
+    std::string everyKind = "click N3\nset Edit1 0.5\nset Edit2 -2\nset Edit3 1\nset Edit4 3\n";
     for (const char* kind : {"N4", "N7", "N8", "sin1", "cos1", "tan1", "N13", "N14", "N15", "N17", "N18"})
-        lines += std::string("click ") + kind + "\nclick Button1\n";
-    const auto replaced = drawing.replaceWith(actionsOf(drawingHeader() + "\n" + lines));
-    ASSERT_TRUE(std::holds_alternative<PixelSize>(replaced));
-    EXPECT_EQ(std::get<PixelSize>(replaced), (PixelSize{65535, 65535}));
+        everyKind += std::string("click ") + kind + "\nclick Button1\n";
+    const std::string mostCommands = repeatedDrawing("", "click N7", static_cast<int>(kMostDrawingCommands));
+    struct Case {
+        const char* what;
+        std::string text;
+        PixelSize ending;
+    } const cases[] = {
+        {"largest sides", drawingHeader() + "\nsize 65535 65535\n" + everyKind, {65535, 65535}},
+        {"widest", drawingHeader() + "\nsize 65535 640\n" + everyKind, {65535, 640}},
+        {"tallest", drawingHeader() + "\nsize 633 65535\n" + everyKind, {633, 65535}},
+        {"most commands", mostCommands, kStartingClientSize},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto replaced = drawing.replaceWith(actionsOf(test.text));
+        ASSERT_TRUE(std::holds_alternative<PixelSize>(replaced));
+        EXPECT_EQ(std::get<PixelSize>(replaced), test.ending);
+        EXPECT_LE(drawing.checkpointCount(), Drawing::kMostCheckpoints);
+    }
+}
+
+// Commands that change the panel but no tile keep checkpoints that hold no
+// memory of their own: only their number bounds them, and undo still reaches
+// the start through the gaps.
+TEST(UndoRedo, ManyCheckpointsAreBoundedInNumber)
+{
+    PictureHost host;
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
+    coverWithControls(host.picture(), drawing.core().panel());
+    drawing.core().FormShow();
+    const Moment start = momentOf(drawing, host);
+    for (int i = 0; i < 100; ++i)
+        drawing.core().click(i % 2 == 0 ? "N7" : "N8");
+    EXPECT_EQ(drawing.checkpointTiles(), 0U);
+    EXPECT_LE(drawing.checkpointCount(), Drawing::kMostCheckpoints);
+    while (drawing.canUndo())
+        drawing.undo();
+    EXPECT_TRUE(momentOf(drawing, host) == start);
+}
+
+// The tiles the checkpoints alone hold follow each checkpoint kept and each
+// one dropped, by undo's branch being cut or by a new command.
+TEST(UndoRedo, CountsTheTilesCheckpointsAloneHold)
+{
+    PictureHost host;
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
+    coverWithControls(host.picture(), drawing.core().panel());
+    drawing.core().FormShow();
+    drawing.core().click("N3");
+    const std::size_t axes = host.picture().tileCount();
+    EXPECT_EQ(drawing.checkpointTiles(), 0U);  // the last checkpoint shares them all
+    drawing.core().click("N5");
+    const std::size_t blank = host.picture().tileCount();
+    EXPECT_EQ(drawing.checkpointTiles(), axes);  // the blanking wrote over every one
+    drawing.undo();
+    EXPECT_EQ(drawing.checkpointTiles(), blank);  // kept for redo
+    drawing.core().click("N3");                   // cuts the blanking's checkpoint
+    EXPECT_EQ(drawing.checkpointTiles(), axes);   // the axes drawn over themselves
 }
 
 // Gives `allowed` tiles, then runs out of memory.
@@ -320,6 +380,7 @@ TEST_F(ShortOfMemory, OpeningUndoAndRedoKeepTheDrawing)
     EXPECT_EQ(std::get<ReplayRefusal>(replaced), (ReplayRefusal{1, ReplayFailure::OutOfMemory}));
     EXPECT_TRUE(momentOf(drawing, host) == before);
     // Redo replays the axes on tiles the checkpoint shares: each needs a copy.
+    allocator().allowed = 1'000'000;
     ASSERT_EQ(drawing.undo(), std::nullopt);
     const Moment undone = momentOf(drawing, host);
     allocator().allowed = 0;
@@ -330,14 +391,243 @@ TEST_F(ShortOfMemory, OpeningUndoAndRedoKeepTheDrawing)
     EXPECT_TRUE(momentOf(drawing, host) == before);
 }
 
-// The decimal comma comes from the environment's locale, which Windows does
-// not read.
-#ifndef _WIN32
-TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
+// A surface that counts the pixels set on it.
+class CountingSurface final : public Surface {
+public:
+    std::int32_t clientWidth() const override { return kStartingClientSize.width; }
+    std::int32_t clientHeight() const override { return kStartingClientSize.height; }
+    void setPixel(std::int32_t, std::int32_t, Color) override { ++pixelsSet; }
+
+    std::size_t pixelsSet = 0;
+};
+
+// A window whose boxes answer at once.
+class QuietHost final : public FormHost {
+public:
+    CountingSurface& surface() override { return surface_; }
+    void showMessage(std::string_view) override {}
+    void showError(std::string_view) override {}
+    void pause(int) override {}
+    void closeWindow() override {}
+
+private:
+    CountingSurface surface_;
+};
+
+// What a command may change that the record must bring back. The fields'
+// texts are left out: the record keeps them as what each recorded command
+// read, and as they stand at its end.
+struct Observed {
+    std::size_t pixelsSet;
+    std::vector<std::string> controls;
+    std::int32_t unitLength;
+    bool operator==(const Observed&) const = default;
+};
+
+Observed observe(const FormCore& core, const CountingSurface& surface)
+{
+    Observed observed{surface.pixelsSet, {}, core.unitLength()};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const Panel& panel = core.panel();
+        observed.controls.push_back(std::string(panel.visible(id) ? "shown " : "hidden ") +
+                                    (isCoefficientField(id) ? "" : panel.text(id)));
+    }
+    return observed;
+}
+
+// Follows the commands one click runs, nested ones included, and notes any
+// change made while no recorded command was running: that change would be
+// missing from a replay.
+class UnrecordedChanges final : public CommandListener {
+public:
+    UnrecordedChanges(const FormCore& core, const CountingSurface& surface)
+        : core_(core), surface_(surface), last_(observe(core, surface))
+    {
+    }
+
+    void commandStarting(std::string_view name) override
+    {
+        if (isDrawingCommand(name) && recordedRunning_++ == 0)
+            noteChangesSinceLast();
+    }
+    void commandEnded(std::string_view name) override
+    {
+        if (isDrawingCommand(name) && --recordedRunning_ == 0)
+            last_ = observe(core_, surface_);
+    }
+    // After the click.
+    bool found()
+    {
+        noteChangesSinceLast();
+        return found_;
+    }
+
+private:
+    void noteChangesSinceLast() { found_ = found_ || !(observe(core_, surface_) == last_); }
+
+    const FormCore& core_;
+    const CountingSurface& surface_;
+    Observed last_;
+    int recordedRunning_ = 0;
+    bool found_ = false;
+};
+
+// Where each command is tried from, so that each can change something: "ok"
+// plots only with a kind selected and applies a unit length only in the
+// setting, and showing the panel needs it hidden.
+struct StartingState {
+    const char* what;
+    std::vector<std::pair<ControlId, const char*>> typed;
+    std::vector<const char*> clicks;
+};
+
+const std::vector<StartingState> kStartingStates = {
+    {"at start", {}, {}},
+    {"a line typed in", {{ControlId::Edit1, "1"}, {ControlId::Edit2, "-3"}}, {"N3", "N4"}},
+    {"the panel hidden", {}, {"Button2"}},
+    {"in the unit-length setting", {}, {"N19"}},
+};
+
+std::vector<std::string_view> everyClickable()
+{
+    std::vector<std::string_view> names;
+    for (const MenuEntry& entry : kMainMenu)
+        names.push_back(entry.name);
+    for (const ButtonEntry& button : kButtons)
+        names.push_back(button.name);
+    return names;
+}
+
+// A command left out of the record builds and runs, and undoing the next
+// command silently brings back a picture without it.
+TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
+{
+    for (const StartingState& start : kStartingStates)
+        for (const std::string_view name : everyClickable()) {
+            SCOPED_TRACE(std::string(name) + " " + start.what);
+            QuietHost host;
+            FormCore core(host, '.');
+            core.FormShow();
+            for (const auto& [field, text] : start.typed)
+                core.panel().setText(field, text);
+            for (const char* click : start.clicks)
+                core.click(click);
+            UnrecordedChanges changes(core, host.surface());
+            core.setCommandListener(&changes);
+            core.click(name);
+            EXPECT_FALSE(changes.found()) << name << " changes the picture or the state but is not recorded";
+        }
+}
+
+// Whether the drawing is at its last opened or saved moment, after each step
+// of a session: a drawing command, undo, redo, saving (setClean), opening a
+// drawing of two commands and forgetting the clean moment (resetClean).
+struct CleanCase {
+    const char* what;
+    std::vector<std::string> steps;
+    std::string cleanAfterEach;  // c clean, d with unsaved changes
+};
+
+const std::vector<CleanCase> kCleanCases = {
+    {"a command, undone and redone", {"N3", "undo", "redo"}, "dcd"},
+    {"help and About change nothing", {"N11", "N12"}, "cc"},
+    {"undo and redo around the saved moment", {"N3", "N5", "save", "undo", "redo"}, "ddcdc"},
+    {"a command after undoing past the saved moment", {"N3", "save", "undo", "N5", "undo", "redo"}, "dcdddd"},
+    {"a command from the saved moment", {"N3", "save", "N5", "undo"}, "dcdc"},
+    {"an opened drawing", {"open", "undo", "redo", "N3"}, "cdcd"},
+    {"forgetting the clean moment", {"N3", "save", "reset", "undo", "redo"}, "dcddd"},
+};
+
+class CleanMoment : public ::testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanMoment, FollowsEveryStep)
 {
     PictureHost host;
-    const ScopedVariable german("LC_ALL", "de_DE.UTF-8");
-    Drawing drawing(host);
+    Drawing drawing(host, '.');
+    drawing.core().FormShow();
+    ASSERT_TRUE(drawing.isClean());
+    std::string clean;
+    for (const std::string& step : GetParam().steps) {
+        if (step == "undo")
+            drawing.undo();
+        else if (step == "redo")
+            drawing.redo();
+        else if (step == "save")
+            drawing.setClean();
+        else if (step == "reset")
+            drawing.resetClean();
+        else if (step == "open")
+            drawing.replaceWith({DrawingAction::click("N3"), DrawingAction::click("N5")});
+        else
+            drawing.core().click(step);
+        clean += drawing.isClean() ? 'c' : 'd';
+    }
+    EXPECT_EQ(clean, GetParam().cleanAfterEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, CleanMoment, ::testing::ValuesIn(kCleanCases),
+                         [](const auto& session) { return "Session" + std::to_string(session.index); });
+
+// A host that notes, at each box, whether the drawing is clean now (c or d)
+// and whether it was before the command under way.
+class CleanAtBoxes final : public DrawingHost {
+public:
+    Picture& surface() override { return picture_; }
+    Picture& picture() override { return picture_; }
+    void showMessage(std::string_view) override
+    {
+        noted.insert(std::string{drawing->isClean() ? 'c' : 'd', drawing->wasCleanBeforeCommand() ? 'c' : 'd'});
+    }
+    void showError(std::string_view text) override { showMessage(text); }
+    void pause(int) override {}
+    void closeWindow() override {}
+
+    Drawing* drawing = nullptr;
+    std::set<std::string> noted;
+
+private:
+    Picture picture_;
+};
+
+// Closing during the demonstration abandons it: what it drew is no work to
+// keep, what was drawn before it is.
+TEST(CleanMoment, LeavesOutTheCommandUnderWay)
+{
+    for (const bool drawnBefore : {false, true}) {
+        SCOPED_TRACE(drawnBefore ? "axes drawn before" : "nothing before");
+        CleanAtBoxes host;
+        Drawing drawing(host, '.');
+        host.drawing = &drawing;
+        drawing.core().FormShow();
+        if (drawnBefore)
+            drawing.core().click("N3");
+        drawing.core().click("N20");
+        EXPECT_EQ(host.noted, (drawnBefore ? std::set<std::string>{"dd"} : std::set<std::string>{"cc", "dc"}));
+        EXPECT_FALSE(drawing.wasCleanBeforeCommand());
+    }
+}
+
+TEST(Record, CommandActionsLeaveOutTheTextsTypedSince)
+{
+    PictureHost host;
+    Drawing drawing(host, '.');
+    drawing.core().FormShow();
+    drawing.core().panel().setText(Edit1, "2");
+    drawing.core().click("N3");
+    drawing.core().panel().setText(Edit1, "5");
+    std::vector<std::string> lines;
+    for (const DrawingAction& action : drawing.commandActions())
+        lines.push_back(action.line());
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator .", "set Edit1 2", "click N3"}));
+    EXPECT_EQ(drawing.actions().back().line(), "set Edit1 5");
+}
+
+// The texts as typed, with the separator they were read with.
+TEST(Record, HoldsTheSizeTheSeparatorAndTheFieldsEachCommandRead)
+{
+    PictureHost host;
+    Drawing drawing(host, ',');
     drawing.core().FormShow();
     drawing.core().click("N11");  // help: not a drawing command
     drawing.core().panel().setText(Edit1, "0,5");
@@ -350,10 +640,9 @@ TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
     std::vector<std::string> lines;
     for (const DrawingAction& action : drawing.actions())
         lines.push_back(action.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"set Edit1 0.5", "click N4", "click Button1", "size 300 200",
-                                               "set Edit2 -1", "click N19", "set Edit3 x"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator ,", "set Edit1 0,5", "click N4", "click Button1",
+                                               "size 300 200", "set Edit2 -1", "click N19", "set Edit3 x"}));
 }
-#endif
 
 // The lines a `record` action printed, as a script.
 std::string recordedScript(const TraceRun& run)
@@ -398,11 +687,12 @@ TEST(Runner, UndoesAndRedoesSilently)
     EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
     EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
     EXPECT_EQ(run.eventsStartingWith("record "),
-              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record click N3", "record click N7",
-                                        "record set Edit1 1", "record set Edit2 0", "record set Edit3 0",
-                                        "record # Kurvix drawing, version 1", "record click N3",
-                                        "record click N7", "record set Edit1 1", "record set Edit2 0",
-                                        "record set Edit3 0", "record click Button1"}));
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0",
+                                        "record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0", "record click Button1"}));
 }
 
 TEST(Runner, ReportsUndoAndRedoWithNothingToTakeBack)
