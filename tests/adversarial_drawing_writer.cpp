@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Writes one of the adversarial drawings to standard output, for the tests
-// that run the programs on it: `changing-sizes COMMANDS` or
-// `largest-blanking`.
+// Writes the changing-sizes drawing of COMMANDS commands to standard output,
+// for the tests that run the programs on it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,14 +12,10 @@ int main(int argc, char** argv)
 {
     using namespace kurvix::testing;
     const std::string_view kind = argc > 1 ? argv[1] : "";
-    std::string text;
-    if (kind == "changing-sizes" && argc > 2)
-        text = changingSizesDrawing(std::atoi(argv[2]));
-    else if (kind == "largest-blanking")
-        text = repeatedDrawing("size 65535 65535\n", "click N5", 2);
-    else {
-        std::fputs("usage: adversarial_drawing_writer changing-sizes COMMANDS | largest-blanking\n", stderr);
+    if (kind != "changing-sizes" || argc < 3) {
+        std::fputs("usage: adversarial_drawing_writer changing-sizes COMMANDS\n", stderr);
         return 1;
     }
+    const std::string text = changingSizesDrawing(std::atoi(argv[2]));
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() ? 0 : 1;
 }

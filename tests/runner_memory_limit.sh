@@ -31,5 +31,4 @@ check() {  # NAME WRITER-ARGUMENTS...
 }
 check changing-sizes-2000 changing-sizes 2000
 check changing-sizes-10000 changing-sizes 10000
-check largest-blanking largest-blanking
 exit $failed

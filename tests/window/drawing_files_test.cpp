@@ -250,6 +250,9 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, shown);
         trigger("N3");
+        // Saved, so that a file that reads well is not preceded by the
+        // question about unsaved work.
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("before.kurvix")));
         const QImage before = form_->canvas().snapshot();
         writeFile(pathIn("hostile.kurvix"), content);
         QVERIFY(!form_->drawingFiles().openFrom(pathIn("hostile.kurvix")));
@@ -261,6 +264,7 @@ private slots:
         QVERIFY(form_->isVisible());
         QVERIFY(!QFile::exists(pathIn("hostile.png")));
         QVERIFY(form_->drawing().canUndo());
+        QVERIFY(form_->drawing().isClean());
         QVERIFY(!recentShown().join(' ').contains(QStringLiteral("hostile.kurvix")));
     }
 
