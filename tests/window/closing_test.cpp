@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "adversarial_drawings.h"
 #include "app/recovery_file.h"
 #include "window_fixture.h"
 
@@ -363,16 +364,31 @@ private slots:
         QVERIFY(QFile::exists(path));
     }
 
-    // A file no reader takes is set aside, named in the error box, and not
-    // offered again.
+    // A file no reader takes, or whose replay passes its budget once the user
+    // asks for it back, is set aside, named in the error box, and not offered
+    // again.
+    void unreadableLeftOverIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown item") << QByteArray("# Kurvix drawing, version 1\nclick N99\n")
+                                      << QStringLiteral("broken.kurvix.unreadable：第 2 行");
+        QTest::newRow("past the work budget")
+            << QByteArray::fromStdString(repeatedDrawing("", "click N5", 1000))
+            << QStringLiteral("broken.kurvix.unreadable：第 312 个命令：重放作图的工作超过上限");
+    }
     void unreadableLeftOverIsSetAside()
     {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, shown);
         QVERIFY(QDir().mkpath(recovery_));
         const QString path = QDir(recovery_).filePath(QStringLiteral("broken.kurvix"));
-        writeFile(path, "# Kurvix drawing, version 1\nclick N99\n");
+        writeFile(path, content);
+        whileBoxOpen_ = [](QMessageBox& box) { box.defaultButton()->click(); };
         form_->drawingFiles().offerLeftOverDrawing(recovery_);
-        QCOMPARE(boxes_.size(), std::size_t(1));
-        QVERIFY2(boxes_[0].text.contains(QStringLiteral("broken.kurvix.unreadable：第 2 行")), qPrintable(boxes_[0].text));
+        QVERIFY(!boxes_.empty());
+        QVERIFY2(boxes_.back().text.contains(shown), qPrintable(boxes_.back().text));
+        QCOMPARE(static_cast<int>(std::ranges::count(boxes_, QMessageBox::Critical, &ShownBox::icon)), 1);
         QCOMPARE(recoveryFiles(), QStringList());
         QVERIFY(QFile::exists(path + QStringLiteral(".unreadable")));
     }
