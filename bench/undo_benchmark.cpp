@@ -15,6 +15,7 @@
 #include "bench/benchmarks.h"
 #include "bench/kind_cases.h"
 #include "drawing/drawing_file.h"
+#include "tests/adversarial_drawings.h"
 #include "tests/picture_host.h"
 
 namespace kurvix::bench {
@@ -82,12 +83,38 @@ void registerUndoRedo(const std::string& name, PixelSize client, bool withDemons
     })->Unit(benchmark::kMillisecond);
 }
 
+// Opening the changing-sizes drawing, which the replay budget refuses at the
+// picture's limit: the time to the box, and the commands replayed.
+void registerRefusedOpening(int commands)
+{
+    const std::string text = testing::changingSizesDrawing(commands);
+    const auto read = readDrawing(text);
+    const auto actions = std::make_shared<std::vector<DrawingAction>>(std::get<std::vector<DrawingAction>>(read));
+    benchmark::RegisterBenchmark(("open/changing sizes/" + std::to_string(text.size() / 1024) + " KiB").c_str(),
+                                 [actions](benchmark::State& state) {
+                                     std::size_t refusedAt = 0;
+                                     for (auto _ : state) {
+                                         state.PauseTiming();
+                                         Session session({633, 640}, false, 0);
+                                         state.ResumeTiming();
+                                         const auto replaced = session.drawing.replaceWith(*actions);
+                                         if (const auto* refusal = std::get_if<ReplayRefusal>(&replaced))
+                                             refusedAt = refusal->command;
+                                     }
+                                     state.counters["refused_at"] = static_cast<double>(refusedAt);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+}
+
 }  // namespace
 
 std::vector<Comparison> registerUndoBenchmarks()
 {
     registerUndoRedo("undo/demonstration+100 curves/633x640", {633, 640}, true, 100);
     registerUndoRedo("undo/1000 curves/4000x3000", {4000, 3000}, false, 1000);
+    registerRefusedOpening(300);
+    registerRefusedOpening(2000);
     return {};
 }
 
