@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <utility>
 #include <variant>
 
 #include "app/canvas.h"
@@ -206,7 +207,11 @@ bool DrawingFiles::openFrom(const QString& path)
     }
     if (!mayThrowAwayWork())
         return false;
+    // Named before the replay, whose end retitles the window; a drawing given
+    // up takes the name back and is not among the recent ones.
+    const QString previous = std::exchange(lastPath_, path);
     if (const std::optional<QString> refused = replaceDrawing(std::get<std::vector<DrawingAction>>(read))) {
+        lastPath_ = previous;
         showError_(QStringLiteral("无法打开作图 %1：%2").arg(QDir::toNativeSeparators(path), *refused));
         return false;
     }

@@ -265,6 +265,7 @@ private slots:
         QVERIFY(!QFile::exists(pathIn("hostile.png")));
         QVERIFY(form_->drawing().canUndo());
         QVERIFY(form_->drawing().isClean());
+        QVERIFY2(form_->windowTitle().endsWith(QStringLiteral(" - before.kurvix[*]")), qPrintable(form_->windowTitle()));
         QVERIFY(!recentShown().join(' ').contains(QStringLiteral("hostile.kurvix")));
     }
 
