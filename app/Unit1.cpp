@@ -19,12 +19,16 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/backing_store_guard.h"
+#include "app/field_stepping.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
 #include "app/window_system.h"
+#include "drawing/coefficient_step.h"
 #include "input/control_layout.h"
 
 namespace kurvix {
@@ -171,6 +175,7 @@ void TForm1::buildControls()
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             connectEdit(id, *edit);
             passUndoToWindowWhenFieldHasNone(*edit);
+            stepOnArrowsAndWheel(*edit, [this, id](int units) { stepField(id, units); });
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
@@ -195,6 +200,14 @@ void TForm1::connectEdit(ControlId id, QLineEdit& edit)
             [this, id](const QString& text) { core_.panel().setText(id, text.toStdString()); });
     connect(&edit, &QLineEdit::returnPressed, this,
             [this] { static_cast<QPushButton&>(control(ControlId::Button1)).click(); });
+}
+
+void TForm1::stepField(ControlId id, int units)
+{
+    if (const std::optional<std::string> error = stepCoefficient(drawing_, id, units))
+        showError(*error);
+    // A replaced curve is undone in the picture, not drawn over.
+    canvas_->update();
 }
 
 void TForm1::mirror(ControlId id)

@@ -56,6 +56,7 @@ private:
     void buildControls();
     void orderTabs();
     void connectEdit(ControlId id, QLineEdit& edit);
+    void stepField(ControlId id, int units);
     void mirror(ControlId id);
     void showPanel(bool shown);
     void sizeClientArea();

@@ -7,6 +7,7 @@
 
 #include "input/control_layout.h"
 #include "input/decimal_separator.h"
+#include "input/unit_length_setting.h"
 
 namespace kurvix {
 
@@ -136,7 +137,7 @@ void Drawing::commandStarting(std::string_view name)
     if (stage_.replaying || !isDrawingCommand(name) || runningCommands_++ > 0)
         return;
     const Inputs now = inputsNow();
-    Step step{{}, std::string(name), {}};
+    Step step{{}, std::string(name), {}, plotsSelectedKind(name)};
     if (now.size != recorded_.size)
         step.inputs.push_back(DrawingAction::resize(now.size));
     for (std::size_t i = 0; i < now.fields.size(); ++i)
@@ -271,6 +272,63 @@ void Drawing::replayForward()
     addWork(Clock::now() - start);
 }
 
+bool Drawing::plotsSelectedKind(std::string_view name) const
+{
+    const Panel& panel = core_.panel();
+    return name == controlName(ControlId::Button1) && !panel.text(ControlId::Label1).empty() &&
+           !inUnitLengthSetting(panel);
+}
+
+std::array<std::string, kCoefficientFields.size()> Drawing::fieldTexts() const
+{
+    std::array<std::string, kCoefficientFields.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = core_.panel().text(kCoefficientFields[i]);
+    return texts;
+}
+
+void Drawing::setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (core_.panel().text(kCoefficientFields[i]) != texts[i])
+            core_.panel().setText(kCoefficientFields[i], texts[i]);
+}
+
+std::optional<std::string> Drawing::plotOrTakeBack() { return plotTakingBackFailure(position_); }
+
+std::optional<std::string> Drawing::plotInPlaceOfLast() { return plotTakingBackFailure(position_ - 1); }
+
+// Plots as the step at `at`, the one in force last or the next. The moment
+// before it is kept as a checkpoint, so that replacing the plot again, as
+// stepping a coefficient does many times over, restores it at once instead of
+// replaying from further back.
+std::optional<std::string> Drawing::plotTakingBackFailure(std::size_t at)
+{
+    const std::size_t before = position_;
+    const std::vector<Step> later(steps_.begin() + static_cast<std::ptrdiff_t>(at), steps_.end());
+    const auto typed = fieldTexts();
+    if (at < position_)
+        goTo(at);
+    // The checkpoint holds the fields as the record has them, as any other.
+    setFieldTexts(recorded_.fields);
+    try {
+        keepCheckpointHere();
+    } catch (const std::bad_alloc&) {
+        // Without it the next replacement replays from further back.
+    }
+    setFieldTexts(typed);
+    std::optional<std::string> error = core_.errorOfClick(controlName(ControlId::Button1));
+    if (error) {
+        steps_.resize(at);
+        steps_.insert(steps_.end(), later.begin(), later.end());
+        std::erase_if(checkpoints_, [at](const Checkpoint& kept) { return kept.position > at; });
+        goTo(before);
+        setFieldTexts(typed);
+    }
+    historyChanged();
+    return error;
+}
+
 PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
 {
     startRecording();
@@ -285,6 +343,7 @@ PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
             continue;
         }
         step.name = action.text;
+        step.plotsKind = plotsSelectedKind(step.name);
         steps_.push_back(std::move(step));
         step = Step();
         replayForward();
@@ -312,6 +371,11 @@ void Drawing::keepCheckpointIfDue()
 {
     if (sinceCheckpoint_ < spacing_ || position_ == 0)
         return;
+    keepCheckpointHere();
+}
+
+void Drawing::keepCheckpointHere()
+{
     // After an undo, checkpoints further on are kept for redo.
     const auto later =
         std::ranges::find_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position >= position_; });

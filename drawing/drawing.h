@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,20 @@ public:
     // Runs the command taken back again, with what it read then.
     void redo();
 
+    // Whether the last command in force is "ok" plotting the kind now
+    // selected, not applying a unit length: the plot plotInPlaceOfLast replaces.
+    bool lastCommandPlotsSelectedKind() const { return canUndo() && steps_[position_ - 1].plotsKind; }
+    // "ok", a command like any other, except that one that fails is taken
+    // back wholly: picture, record and what could be redone are as before, the
+    // fields keep their texts. Returns the error box's text, not shown.
+    std::optional<std::string> plotOrTakeBack();
+    // "ok" on the fields as they are in place of the last command, a plot
+    // (lastCommandPlotsSelectedKind): the picture becomes what undoing that
+    // plot and plotting anew gives, and the record holds one plot with the
+    // new texts, undone in one step. One that fails is taken back, leaving
+    // the last plot in force. Returns the error box's text, not shown.
+    std::optional<std::string> plotInPlaceOfLast();
+
     // Replaces the drawing with `actions`, which hold drawing commands only,
     // replayed from a blank client area and the starting state; undo then
     // reaches back to that start. Returns the client size they end with.
@@ -88,6 +103,7 @@ private:
         std::vector<DrawingAction> inputs;  // size and set actions before the click
         std::string name;                   // the menu item or button clicked
         Clock::duration work{};             // the command's own time, boxes and pauses left out
+        bool plotsKind = false;             // "ok" plotting the selected kind
     };
     struct Checkpoint {
         std::size_t position;
@@ -124,6 +140,10 @@ private:
     void commandEnded(std::string_view name) override;
 
     Inputs inputsNow() const;
+    bool plotsSelectedKind(std::string_view name) const;
+    std::array<std::string, kCoefficientFields.size()> fieldTexts() const;
+    void setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts);
+    std::optional<std::string> plotTakingBackFailure(std::size_t at);
     std::string recordedText(std::string_view text) const;
     void startRecording();
     Checkpoint momentNow();
@@ -133,6 +153,7 @@ private:
     void replayForward();
     void addWork(Clock::duration work);
     void keepCheckpointIfDue();
+    void keepCheckpointHere();
     void dropOldCheckpoints();
     void historyChanged() const;
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "form/form_core.h"
+#include "drawing/coefficient_step.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "input/control_layout.h"
@@ -115,6 +116,8 @@ public:
             click(rest);
         else if (action == "set")
             setText(rest);
+        else if (action == "step")
+            step(rest);
         else if (action == "save")
             save(rest);
         else if (action == "state")
@@ -149,15 +152,35 @@ private:
         form_.click(name);
     }
 
-    void setText(std::string_view arguments)
+    static ControlId fieldNamed(std::string_view name)
     {
-        const std::size_t blank = arguments.find(' ');
-        const std::string_view name = arguments.substr(0, blank);
-        const std::string_view text = blank == std::string_view::npos ? "" : arguments.substr(blank + 1);
         const std::optional<ControlId> id = controlByName(name);
         if (!id || !isCoefficientField(*id))
             throw BadLine{"no field named '" + std::string(name) + "'"};
-        form_.panel().setText(*id, text);
+        return *id;
+    }
+
+    void setText(std::string_view arguments)
+    {
+        const std::size_t blank = arguments.find(' ');
+        const std::string_view text = blank == std::string_view::npos ? "" : arguments.substr(blank + 1);
+        form_.panel().setText(fieldNamed(arguments.substr(0, blank)), text);
+    }
+
+    // As Up, Down, Page Up and Page Down in the field do.
+    void step(std::string_view arguments)
+    {
+        const std::size_t blank = arguments.find(' ');
+        if (blank == std::string_view::npos)
+            throw BadLine{"step needs a field and a number of units"};
+        const ControlId field = fieldNamed(arguments.substr(0, blank));
+        const std::string_view count = arguments.substr(blank + 1);
+        std::int32_t units = 0;
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), units);
+        if (error != std::errc() || end != count.data() + count.size())
+            throw BadLine{"expected a whole number of units, got '" + std::string(count) + "'"};
+        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, field, units))
+            host_.showError(*refusal);
     }
 
     void save(std::string_view path)
