@@ -119,6 +119,10 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       drawingFiles_(new DrawingFiles(
           *canvas_, drawing_, [this](const QString& text) { showError(text.toStdString()); },
           [this](PixelSize size) { giveClientAreaIfItFits(size); })),
+      dynamicGraph_(new DynamicGraph(
+          *canvas_, drawing_, [this](int milliseconds) { return pauseUnlessEscaped(milliseconds); },
+          [this](const QString& text) { showMessage(text.toStdString()); },
+          [this](const QString& text) { showError(text.toStdString()); })),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
@@ -378,6 +382,22 @@ void TForm1::showError(std::string_view text)
 // put the pixels on screen.
 void TForm1::pause(int milliseconds)
 {
+    showWhatIsDrawn();
+    if (milliseconds > 0)
+        sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
+    throwIfClosing();
+}
+
+bool TForm1::pauseUnlessEscaped(int milliseconds)
+{
+    showWhatIsDrawn();
+    const bool escaped = sleeper_->sleepUnlessEscaped(std::chrono::milliseconds(milliseconds));
+    throwIfClosing();
+    return !escaped;
+}
+
+void TForm1::showWhatIsDrawn()
+{
     throwIfClosing();
     canvas_->updateDrawnArea();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
@@ -385,9 +405,6 @@ void TForm1::pause(int milliseconds)
     if (QBackingStore* store = backingStore(); store && isVisible())
         store->flush(QRegion(rect()));
     waitForWindowSystem();
-    if (milliseconds > 0)
-        sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
-    throwIfClosing();
 }
 
 void TForm1::closeWindow() { close(); }

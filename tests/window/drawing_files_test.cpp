@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(shown, (QStringList{QStringLiteral("复制图片 Ctrl+Shift+C"), QStringLiteral("保存图片… Ctrl+S"),
                                      QStringLiteral("打印… Ctrl+P"), QStringLiteral("-"), QStringLiteral("打开作图… Ctrl+O"),
                                      QStringLiteral("保存作图… Ctrl+Shift+S"), QStringLiteral("-"),
-                                     QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y")}));
+                                     QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y"), QStringLiteral("-"),
+                                     QStringLiteral("动态作图… ")}));
         QVERIFY(form_->drawingFiles().redoAction().shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
         QVERIFY(!form_->drawingFiles().undoAction().isEnabled());
         trigger("N3");
