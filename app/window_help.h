@@ -12,6 +12,12 @@ Opens Kurvix, a plotter of elementary functions with a Simplified Chinese
 interface: choose a kind of curve in the 作图 menu, type its coefficients and
 press "ok". FILE, a drawing saved by 保存作图… (.kurvix), is opened at start.
 
+In a coefficient field Up and Down (or the mouse wheel) step its number by one
+unit of its last decimal place, Page Up and Page Down by ten, and move the
+last curve with it. 动态作图… in the drawing area's context menu plays a
+coefficient over a range, as a family of curves or one moving curve; Escape
+stops it.
+
   -h, --help     print this help and exit
       --version  print the version and exit
 

@@ -18,6 +18,9 @@ Actions (blank lines and lines starting with # are skipped):
                   Button1-Button3
   set NAME TEXT   set the text of Edit1-Edit4 to everything after NAME and
                   the blank that follows it
+  step NAME UNITS step the number in Edit1-Edit4 by UNITS of its last decimal
+                  place and replot, as Up and Down (1, -1) and Page Up and
+                  Page Down (10, -10) do in the window
   state           print the unit length and the state of every control
   save FILE       write the client area's picture to FILE as PNG, SVG, PDF or
                   JPEG by its extension (.png, .svg, .pdf, .jpg, .jpeg; PNG
