@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -15,21 +16,27 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QSessionManager>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/backing_store_guard.h"
 #include "app/field_stepping.h"
+#include "drawing/action_reader.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
+#include "app/utf8_text.h"
 #include "app/window_system.h"
 #include "drawing/coefficient_step.h"
 #include "input/control_layout.h"
+#include "input/decimal_separator.h"
 
 namespace kurvix {
 
@@ -39,8 +46,6 @@ constexpr QPoint kStartingPosition(449, 41);
 
 constexpr QSize toQSize(PixelSize size) { return QSize(size.width, size.height); }
 constexpr QRect toQRect(PixelRect rect) { return QRect(rect.left, rect.top, rect.width, rect.height); }
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A font with Chinese glyphs, whichever of the common ones is installed.
 QFont interfaceFont(int pixelSize)
@@ -63,7 +68,8 @@ QWidget* createWidget(WidgetKind kind, QWidget* parent)
     }
     case WidgetKind::Field: {
         auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());  // rather than 32767, cutting pasted text
+        // What a drawing can hold; more is refused with a word (connectEdit).
+        edit->setMaxLength(static_cast<int>(kLongestFieldText));
         return edit;
     }
     case WidgetKind::Button:
@@ -109,7 +115,7 @@ QScrollArea* makeDrawingView(Canvas& canvas, QWidget* parent)
 
 TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sleeper, QWidget* parent)
     : QMainWindow(parent),
-      drawing_(*this),
+      drawing_(*this, localeDecimalSeparator()),
       core_(drawing_.core()),
       boxes_(std::move(boxes)),
       sleeper_(std::move(sleeper)),
@@ -118,7 +124,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); })),
       drawingFiles_(new DrawingFiles(
           *canvas_, drawing_, [this](const QString& text) { showError(text.toStdString()); },
-          [this](PixelSize size) { giveClientAreaIfItFits(size); })),
+          [this](PixelSize size) { takeDrawingsClientArea(size); },
+          [this](QMessageBox& box) { boxes_->present(box); })),
       dynamicGraph_(new DynamicGraph(
           *canvas_, drawing_, [this](int milliseconds) { return pauseUnlessEscaped(milliseconds); },
           [this](const QString& text) { showMessage(text.toStdString()); },
@@ -127,7 +134,9 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress));
+    showDrawingInTitle();
+    drawingFiles_->setDocumentListener([this] { showDrawingInTitle(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::answerSessionEnd);
     setFont(interfaceFont(kWindowFontPixels));
     setCentralWidget(drawingView_);
     buildMenu();
@@ -138,6 +147,25 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
     sizeClientArea();
     move(kStartingPosition);
     keepOnScreen();
+}
+
+// The program's caption, then the drawing's file once it has one, marked
+// while the drawing has changes saved nowhere.
+void TForm1::showDrawingInTitle()
+{
+    const QString caption = fromUtf8(kProgramName) + QStringLiteral("  ") + fromUtf8(kMakerAddress);
+    const QString file = drawingFiles_->filePath();
+    setWindowTitle(file.isEmpty() ? caption : caption + QStringLiteral(" - ") + QFileInfo(file).fileName() + QStringLiteral("[*]"));
+    setWindowModified(!file.isEmpty() && !drawing_.isClean());
+}
+
+// Whether the session may end asks as closing does; a session that cannot
+// ask leaves the work in the recovery file.
+void TForm1::answerSessionEnd(QSessionManager& manager)
+{
+    if (!drawingFiles_->maySessionEnd(manager.allowsInteraction()))
+        manager.cancel();
+    manager.release();
 }
 
 void TForm1::buildMenu()
@@ -204,6 +232,10 @@ void TForm1::connectEdit(ControlId id, QLineEdit& edit)
             [this, id](const QString& text) { core_.panel().setText(id, text.toStdString()); });
     connect(&edit, &QLineEdit::returnPressed, this,
             [this] { static_cast<QPushButton&>(control(ControlId::Button1)).click(); });
+    connect(&edit, &QLineEdit::inputRejected, this, [&edit] {
+        QToolTip::showText(edit.mapToGlobal(QPoint(0, edit.height())),
+                           QStringLiteral("输入框最多 %1 个字符，多出的没有放进来").arg(kLongestFieldText), &edit);
+    });
 }
 
 void TForm1::stepField(ControlId id, int units)
@@ -217,7 +249,7 @@ void TForm1::stepField(ControlId id, int units)
 void TForm1::mirror(ControlId id)
 {
     QWidget& widget = control(id);
-    const QString text = QString::fromStdString(core_.panel().text(id));
+    const QString text = fromUtf8(core_.panel().text(id));
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         label->setText(text);
         label->adjustSize();
@@ -268,9 +300,8 @@ void TForm1::sizeClientArea()
 void TForm1::keepOnScreen()
 {
     const QRect frame = frameGeometry();
-    const QScreen* shownOn = QGuiApplication::screenAt(frame.center());
-    const QRect fitted = frameOnScreen(frame, (shownOn ? shownOn : screen())->availableGeometry(),
-                                       drawingView_->verticalScrollBar()->sizeHint().width());
+    const QRect fitted =
+        frameOnScreen(frame, availableScreenArea(), drawingView_->verticalScrollBar()->sizeHint().width());
     if (fitted == frame)
         return;
     if (fitted.size() != frame.size())
@@ -285,18 +316,79 @@ void TForm1::keepOnScreen()
 // window, the canvas grows with it again, but never below that size.
 void TForm1::scrollStartingClientArea() { canvas_->setMinimumSize(toQSize(kStartingClientSize)); }
 
-// A drawing opened ends with the client size it was made at: the window
-// takes it when the whole window then still fits on its screen.
-void TForm1::giveClientAreaIfItFits(PixelSize client)
+// The smallest client area that shows the whole input panel and the show
+// button: a drawing is never opened at less.
+QSize TForm1::smallestDrawingClientSize()
 {
-    const QSize grown = frameGeometry().size() + toQSize(client) - drawingView_->size();
+    QRect controls;
+    for (const ControlInfo& info : kControls)
+        if (info.parent == ControlParent::ClientArea)
+            controls |= toQRect(info.geometry);
+    return QSize(controls.right() + 1, controls.bottom() + 1);
+}
+
+QRect TForm1::availableScreenArea() const
+{
     const QScreen* shownOn = QGuiApplication::screenAt(frameGeometry().center());
-    const QRect available = (shownOn ? shownOn : screen())->availableGeometry();
-    if (grown.width() > available.width() || grown.height() > available.height())
+    return (shownOn ? shownOn : screen())->availableGeometry();
+}
+
+// The client area a drawing made at `drawn` opens at: large enough for the
+// panel, and no larger than the largest image the program makes of it (which
+// 保存图片… and 复制图片 do), nor than memory allows.
+QSize TForm1::drawingClientSize(PixelSize drawn)
+{
+    const QSize client = toQSize(drawn)
+                             .expandedTo(smallestDrawingClientSize())
+                             .boundedTo(QSize(kLargestImageSide, kLargestImageSide));
+    return backedSize(client, 1.0, canAllocateNow);
+}
+
+// A drawing opened ends with the client size it was made at, so that new
+// plots keep its centre: the window takes that size when the whole window
+// then still fits on its screen; otherwise the canvas keeps it and the window
+// fills the screen and scrolls, opening on the drawing's centre. A size the
+// window cannot take is told.
+void TForm1::takeDrawingsClientArea(PixelSize drawn)
+{
+    // A window not yet on screen has no frame yet: it would be sized without
+    // one, as large as the screen, which window managers take as a wish to
+    // cover it whole.
+    if (!onScreen_) {
+        pendingDrawingSize_ = drawn;
         return;
-    resize(size() + toQSize(client) - drawingView_->size());
-    if (!available.contains(frameGeometry()))
-        move(frameOnScreen(frameGeometry(), available).topLeft());
+    }
+    const QSize client = drawingClientSize(drawn);
+    const QRect available = availableScreenArea();
+    const QSize grown = frameGeometry().size() + client - drawingView_->maximumViewportSize();
+    const bool fits = grown.width() <= available.width() && grown.height() <= available.height();
+    canvas_->setMinimumSize(fits ? QSize(0, 0) : client);
+    const QRect frame = frameOnScreen(QRect(frameGeometry().topLeft(), grown), available,
+                                      drawingView_->verticalScrollBar()->sizeHint().width());
+    resize(size() + frame.size() - frameGeometry().size());
+    move(frame.topLeft());
+    if (!fits)
+        scrollToCentre();
+    if (client != toQSize(drawn)) {
+        const QSize smallest = smallestDrawingClientSize();
+        tell(QStringLiteral("这个作图的客户区是 %1 × %2 像素，窗口以 %3 × %4 像素的客户区打开它：客户区至少要 "
+                            "%5 × %6 像素才放得下输入面板，每边至多 %7 像素。之后的作图以这个客户区的中心为中心。")
+                 .arg(drawn.width)
+                 .arg(drawn.height)
+                 .arg(client.width())
+                 .arg(client.height())
+                 .arg(smallest.width())
+                 .arg(smallest.height())
+                 .arg(kLargestImageSide));
+    }
+}
+
+// Once laid out at its new size, the view shows the middle of the canvas.
+void TForm1::scrollToCentre()
+{
+    layout()->activate();
+    for (QScrollBar* bar : {drawingView_->horizontalScrollBar(), drawingView_->verticalScrollBar()})
+        bar->setValue((bar->minimum() + bar->maximum()) / 2);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -313,16 +405,25 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
+        onScreen_ = true;
         keepOnScreen();
+        if (const std::optional<PixelSize> drawn = std::exchange(pendingDrawingSize_, std::nullopt))
+            QMetaObject::invokeMethod(this, [this, size = *drawn] { takeDrawingsClientArea(size); }, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!drawingFiles_->mayThrowAwayWork()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        abandonCommand();
+    if (!event->isAccepted())
+        return;
+    drawingFiles_->windowClosed();
+    abandonCommand();
 }
 
 void TForm1::abandonCommand()
@@ -361,6 +462,15 @@ void TForm1::showMessage(std::string_view text)
     const std::unique_ptr<QMessageBox> box = makeInformationBox(fromUtf8(text), font());
     boxes_->present(*box);
     throwIfClosing();
+}
+
+// An information box outside any command.
+void TForm1::tell(const QString& text)
+{
+    if (closing_)
+        return;
+    const std::unique_ptr<QMessageBox> box = makeInformationBox(text, font());
+    boxes_->present(*box);
 }
 
 void TForm1::showError(std::string_view text)

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/canvas.h"
 #include "app/drawing_files.h"
@@ -17,6 +18,7 @@
 
 class QLineEdit;
 class QScrollArea;
+class QSessionManager;
 
 namespace kurvix {
 
@@ -51,12 +53,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Closing ends the command under way, if any, at its next box or pause,
-    // and closes the boxes that block the window.
+    // Closing asks first when the drawing has unsaved work (DrawingFiles::
+    // mayThrowAwayWork), and 取消 keeps the window. Once it closes, the command
+    // under way, if any, ends at its next box or pause, and the boxes that
+    // block the window close.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showDrawingInTitle();
+    void answerSessionEnd(QSessionManager& manager);
     void buildMenu();
     void buildControls();
     void orderTabs();
@@ -72,7 +78,12 @@ private:
     void abandonCommand();
     void closeModalWindows();
     void endAfterDestroyed();
-    void giveClientAreaIfItFits(PixelSize client);
+    static QSize smallestDrawingClientSize();
+    static QSize drawingClientSize(PixelSize drawn);
+    QRect availableScreenArea() const;
+    void takeDrawingsClientArea(PixelSize drawn);
+    void scrollToCentre();
+    void tell(const QString& text);
 
     Drawing drawing_;
     FormCore& core_;
@@ -85,6 +96,8 @@ private:
     DynamicGraph* dynamicGraph_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
+    bool onScreen_ = false;  // shown with its frame at least once
+    std::optional<PixelSize> pendingDrawingSize_;  // a drawing's, opened before that
     bool closing_ = false;
     WindowWatch windowWatch_;
 };

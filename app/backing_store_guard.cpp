@@ -21,7 +21,8 @@ constexpr std::uint64_t kBytesPerPixel = 4;
 // screen has 33 million pixels), and still painted whole in about a second.
 // The image of a larger window takes memory and time in proportion, for
 // pixels no screen shows.
-constexpr std::uint64_t kLargestImageBytes = std::uint64_t{8192} * 8192 * kBytesPerPixel;
+constexpr std::uint64_t kLargestImageBytes =
+    std::uint64_t{kLargestImageSide} * kLargestImageSide * kBytesPerPixel;
 
 std::uint64_t imageBytes(QSize size, qreal devicePixelRatio)
 {

@@ -8,6 +8,10 @@
 
 namespace kurvix {
 
+// The longest side of the largest image the program makes of a window or of
+// its client area: 8192 × 8192 pixels is 256 MiB.
+inline constexpr int kLargestImageSide = 8192;
+
 // Whether the program can have a block of memory of that many bytes now.
 using AllocationProbe = std::function<bool(std::uint64_t bytes)>;
 

@@ -3,12 +3,23 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <variant>
 
 #include "app/canvas.h"
 #include "app/file_names.h"
+#include "app/utf8_text.h"
+#include "app/message_boxes.h"
+#include "app/recovery_file.h"
+#include "app/keyboard_access.h"
 #include "drawing/drawing_file.h"
 
 namespace kurvix {
@@ -51,32 +62,91 @@ void addSeparator(QWidget& owner)
     owner.addAction(separator);
 }
 
+// Why a drawing file could not be read, after what was being done.
+QString refusalText(const QString& failed, const QString& path, const DrawingRefusal& refusal)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    return refusal.line > 0 ? QStringLiteral("%1 %2：第 %3 行：%4")
+                                  .arg(failed, file, QString::number(refusal.line), fromUtf8(refusal.reason))
+                            : QStringLiteral("%1 %2：%3").arg(failed, file, fromUtf8(refusal.reason));
+}
+
+// The one local .kurvix file a drag carries, or nothing.
+QString droppedDrawing(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).suffix().compare(QStringLiteral("kurvix"), Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-DrawingFiles::DrawingFiles(Canvas& canvas, Drawing& drawing, ErrorShower showError, ClientSizer sizeClientArea)
+DrawingFiles::DrawingFiles(Canvas& canvas, Drawing& drawing, ErrorShower showError, ClientSizer sizeClientArea,
+                           QuestionPresenter presentBox)
     : QObject(&canvas),
       canvas_(canvas),
       drawing_(drawing),
       showError_(std::move(showError)),
       sizeClientArea_(std::move(sizeClientArea)),
       chooseToOpen_(askWhatToOpen),
-      chooseToSave_(askWhereToSave)
+      chooseToSave_(askWhereToSave),
+      presentBox_(std::move(presentBox))
 {
     addSeparator(canvas);
     open_ = addAction(canvas, QStringLiteral("打开作图…"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "openDrawing");
+    recentMenu_ = new RecentDrawingsMenu(recent_, [this](const QString& path) { openFrom(path); }, &canvas);
+    canvas.addAction(recentMenu_->menuAction());
     save_ = addAction(canvas, QStringLiteral("保存作图…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                       "saveDrawing");
     addSeparator(canvas);
     undo_ = addAction(canvas, QStringLiteral("撤销"), QKeySequence::keyBindings(QKeySequence::Undo), "undoDrawing");
-    redo_ = addAction(canvas, QStringLiteral("重做"), QKeySequence::keyBindings(QKeySequence::Redo), "redoDrawing");
+    redo_ = addAction(canvas, QStringLiteral("重做"), redoKeys(), "redoDrawing");
     connect(open_, &QAction::triggered, this, &DrawingFiles::openAs);
     connect(save_, &QAction::triggered, this, &DrawingFiles::saveAs);
     connect(undo_, &QAction::triggered, this, &DrawingFiles::undo);
     connect(redo_, &QAction::triggered, this, &DrawingFiles::redo);
-    drawing_.setHistoryListener([this] { updateActions(); });
+    drawing_.setHistoryListener([this] { historyChanged(); });
     updateActions();
+    canvas.window()->setAcceptDrops(true);
+    canvas.window()->installEventFilter(this);
+}
+
+bool DrawingFiles::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = droppedDrawing(drop->mimeData());
+    if (path.isEmpty())
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop)
+        // Opened once the drag has ended, so that the program it came from
+        // is not kept waiting by a box.
+        QMetaObject::invokeMethod(this, [this, path] { openFrom(path); }, Qt::QueuedConnection);
+    return true;
+}
+
+void DrawingFiles::remember(const QString& path)
+{
+    lastPath_ = path;
+    recent_.add(path);
+}
+
+DrawingFiles::~DrawingFiles() = default;
+
+void DrawingFiles::historyChanged()
+{
+    workLetGo_ = false;
+    keptForNextStart_ = false;
+    updateActions();
+    followInRecoveryFile();
+    if (documentChanged_)
+        documentChanged_();
 }
 
 void DrawingFiles::updateActions()
@@ -85,15 +155,15 @@ void DrawingFiles::updateActions()
     redo_->setEnabled(drawing_.canRedo());
 }
 
-// The file opened or saved last, or kurvix.kurvix in the documents folder (the
-// home folder when there is none).
-QString DrawingFiles::suggestedPath() const
+// The file opened or saved last, in this run or, failing that, an earlier
+// one; or kurvix.kurvix in the documents folder.
+QString DrawingFiles::suggestedPath()
 {
     if (!lastPath_.isEmpty())
         return lastPath_;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
-    return folder.filePath(QStringLiteral("kurvix.kurvix"));
+    if (const QStringList recent = recent_.existing(); !recent.isEmpty())
+        return recent.front();
+    return dialogStartPath(QString(), QStandardPaths::DocumentsLocation, QStringLiteral("kurvix.kurvix"));
 }
 
 void DrawingFiles::openAs()
@@ -103,31 +173,34 @@ void DrawingFiles::openAs()
         openFrom(path);
 }
 
-void DrawingFiles::saveAs()
+bool DrawingFiles::saveAs()
 {
     const QString path = chooseToSave_(canvas_.window(), suggestedPath());
-    if (!path.isEmpty())
-        saveTo(path);
+    return !path.isEmpty() && saveTo(path);
 }
 
 bool DrawingFiles::openFrom(const QString& path)
 {
     const auto read = loadDrawing(fileSystemPath(path));
     if (const auto* refusal = std::get_if<DrawingRefusal>(&read)) {
-        const QString file = QDir::toNativeSeparators(path);
-        showError_(refusal->line > 0 ? QStringLiteral("无法打开作图 %1：第 %2 行：%3")
-                                           .arg(file, QString::number(refusal->line), fromUtf8(refusal->reason))
-                                     : QStringLiteral("无法打开作图 %1：%2").arg(file, fromUtf8(refusal->reason)));
+        showError_(refusalText(QStringLiteral("无法打开作图"), path, *refusal));
         return false;
     }
+    if (!mayThrowAwayWork())
+        return false;
+    remember(path);
+    replaceDrawing(std::get<std::vector<DrawingAction>>(read));
+    return true;
+}
+
+void DrawingFiles::replaceDrawing(const std::vector<DrawingAction>& actions)
+{
     // A long drawing can take seconds on a large client area.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PixelSize ending = drawing_.replaceWith(std::get<std::vector<DrawingAction>>(read));
+    const PixelSize ending = drawing_.replaceWith(actions);
     QApplication::restoreOverrideCursor();
-    lastPath_ = path;
     canvas_.update();
     sizeClientArea_(ending);
-    return true;
 }
 
 bool DrawingFiles::saveTo(const QString& path)
@@ -136,8 +209,113 @@ bool DrawingFiles::saveTo(const QString& path)
         showError_(QStringLiteral("无法保存作图 %1：%2").arg(QDir::toNativeSeparators(path), fromUtf8(*failure)));
         return false;
     }
-    lastPath_ = path;
+    remember(path);
+    drawing_.setClean();
     return true;
+}
+
+// To the drawing's own file, or one the user chooses when it has none.
+bool DrawingFiles::save() { return lastPath_.isEmpty() ? saveAs() : saveTo(lastPath_); }
+
+std::unique_ptr<QMessageBox> DrawingFiles::questionBox(const QString& text) const
+{
+    return makeQuestionBox(text, canvas_.window()->font());
+}
+
+bool DrawingFiles::mayThrowAwayWork()
+{
+    if (drawing_.wasCleanBeforeCommand() || workLetGo_ || keptForNextStart_)
+        return true;
+    // A second close request while the box is open changes nothing.
+    if (asking_)
+        return false;
+    const QScopedValueRollback<bool> asking(asking_, true);
+    const QString name = lastPath_.isEmpty() ? QString() : QFileInfo(lastPath_).fileName();
+    const std::unique_ptr<QMessageBox> box = questionBox(
+        name.isEmpty() ? QStringLiteral("作图有未保存的更改。要保存吗？")
+                       : QStringLiteral("作图 %1 有未保存的更改。要保存吗？").arg(name));
+    box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    presentBox_(*box);
+    const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
+    if (answer == QMessageBox::Save && !save())
+        return false;
+    if (answer != QMessageBox::Save && answer != QMessageBox::Discard)
+        return false;
+    workLetGo_ = true;
+    return true;
+}
+
+void DrawingFiles::windowClosed()
+{
+    if (recovery_ && !keptForNextStart_)
+        recovery_->remove();
+}
+
+bool DrawingFiles::maySessionEnd(bool userCanBeAsked)
+{
+    if (userCanBeAsked)
+        return mayThrowAwayWork();
+    keptForNextStart_ = true;
+    return true;
+}
+
+void DrawingFiles::keepRecoveryFileIn(const QString& folder)
+{
+    recovery_ = std::make_unique<RecoveryFile>(folder);
+    followInRecoveryFile();
+}
+
+// A failure is told once, after the command, and again only once the file
+// could be written in between.
+void DrawingFiles::followInRecoveryFile()
+{
+    if (!recovery_)
+        return;
+    const std::optional<QString> failure = recovery_->follow(drawing_);
+    if (failure && !recoveryFailing_)
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = QStringLiteral("无法写入恢复文件：%1。程序意外结束时，未保存的作图会丢失。").arg(*failure)] {
+                showError_(text);
+            },
+            Qt::QueuedConnection);
+    recoveryFailing_ = failure.has_value();
+}
+
+void DrawingFiles::offerLeftOverDrawing(const QString& folder)
+{
+    const std::unique_ptr<LeftOverDrawing> leftOver = LeftOverDrawing::latestIn(folder);
+    if (!leftOver)
+        return;
+    const auto read = leftOver->read();
+    if (const auto* refusal = std::get_if<DrawingRefusal>(&read)) {
+        // Kept for the user, under a name no start offers again.
+        const QString aside = leftOver->path() + QStringLiteral(".unreadable");
+        leftOver->moveTo(aside);
+        showError_(refusalText(QStringLiteral("无法恢复上次未保存的作图"), aside, *refusal));
+        return;
+    }
+    const auto& actions = std::get<std::vector<DrawingAction>>(read);
+    if (actions.empty()) {
+        leftOver->remove();
+        return;
+    }
+    const std::unique_ptr<QMessageBox> box = questionBox(
+        QStringLiteral("Kurvix 上次没有正常结束，留下了未保存的作图（最后写于 %1）。\n要恢复它吗？")
+            .arg(QLocale().toString(leftOver->lastWritten(), QStringLiteral("yyyy-MM-dd HH:mm"))));
+    QPushButton* restore = box->addButton(QStringLiteral("恢复作图"), QMessageBox::AcceptRole);
+    QPushButton* discard = box->addButton(QStringLiteral("丢弃"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(restore);
+    presentBox_(*box);
+    if (box->clickedButton() == restore) {
+        replaceDrawing(actions);
+        // In this window's own recovery file before the old one goes.
+        drawing_.resetClean();
+    }
+    if (box->clickedButton() == restore || box->clickedButton() == discard)
+        leftOver->remove();
 }
 
 void DrawingFiles::undo()

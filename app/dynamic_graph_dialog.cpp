@@ -13,7 +13,6 @@
 
 #include "app/canvas.h"
 #include "drawing/dynamic_graph.h"
-#include "input/decimal_separator.h"
 #include "input/function_kind.h"
 #include "input/unit_length_setting.h"
 
@@ -99,7 +98,7 @@ void DynamicGraphDialog::accept()
 {
     const DynamicGraphRange range{from_->text().toStdString(), to_->text().toStdString(),
                                   stepOrCountText_->text().toStdString(), stepOrCount_->currentIndex() == 1};
-    const auto values = dynamicGraphValues(range, localeDecimalSeparator());
+    const auto values = dynamicGraphValues(range, separator_);
     if (const auto* refusal = std::get_if<std::string>(&values)) {
         showError_(fromUtf8(*refusal));
         return;
@@ -134,6 +133,7 @@ void DynamicGraph::ask()
         return;
     }
     dialog_->offerCoefficients(kind->fieldCount);
+    dialog_->setDecimalSeparator(drawing_.core().decimalSeparator());
     if (dialog_->exec() == QDialog::Accepted)
         play();
 }

@@ -35,6 +35,9 @@ public:
     // Offers the first `fieldCount` coefficients, keeping the one chosen
     // last where it still is one.
     void offerCoefficients(int fieldCount);
+    // The separator the numbers are read with besides the point, and the
+    // values written with: the one "ok" reads the fields with.
+    void setDecimalSeparator(char separator) { separator_ = separator; }
 
     QComboBox& coefficient() { return *coefficient_; }
     QLineEdit& from() { return *from_; }
@@ -63,6 +66,7 @@ private:
     QRadioButton* family_;
     QRadioButton* moving_;
     std::vector<std::string> values_;
+    char separator_ = '.';
 };
 
 // 动态作图… in the canvas's context menu: the dialog, then the graph played

@@ -2,6 +2,7 @@
 #include "app/file_names.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -14,6 +15,15 @@ std::filesystem::path fileSystemPath(const QString& name)
 #else
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 #endif
+}
+
+QString dialogStartPath(const QString& lastFolder, QStandardPaths::StandardLocation kind, const QString& name)
+{
+    const QString usual = QStandardPaths::writableLocation(kind);
+    for (const QString& folder : {lastFolder, usual})
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return QDir(folder).filePath(name);
+    return QDir::home().filePath(name);
 }
 
 QString commandLineFileName(std::string_view argument, [[maybe_unused]] int argc,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 #include <filesystem>
 #include <string_view>
@@ -14,6 +15,11 @@ namespace kurvix {
 
 // The toolkit's `name` as a path for the C++ library's files.
 std::filesystem::path fileSystemPath(const QString& name);
+
+// Where a file dialog starts: `name` in `lastFolder`, the folder the user
+// chose a file in last, while it exists; otherwise in the user's folder of
+// that kind, or in the home folder when there is none.
+QString dialogStartPath(const QString& lastFolder, QStandardPaths::StandardLocation kind, const QString& name);
 
 // The file named by `argument`, one of argv[0..argc) as QApplication left
 // them.

@@ -38,15 +38,24 @@ public:
 
     // A field claims the undo and redo keys by accepting their
     // ShortcutOverride; an override it never sees stays unaccepted, and the
-    // window's shortcut takes the keys.
+    // window's shortcut takes the keys. A redo key the platform does not give
+    // the field (Ctrl+Y under most X11 desktops) is claimed and acted on here.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::ShortcutOverride)
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        const auto* edit = static_cast<const QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* edit = static_cast<QLineEdit*>(watched);
+        const bool extraRedo = isRedoKey(*key) && !key->matches(QKeySequence::Redo);
+        if (event->type() == QEvent::KeyPress) {
+            if (extraRedo)
+                edit->redo();
+            return extraRedo;
+        }
+        if (extraRedo && edit->isRedoAvailable())
+            key->accept();
         return (key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
-               (key->matches(QKeySequence::Redo) && !edit->isRedoAvailable());
+               (isRedoKey(*key) && !edit->isRedoAvailable());
     }
 };
 
@@ -80,6 +89,22 @@ void toggleMenuBarKeyboardMode(QMainWindow& window)
 }
 
 }  // namespace
+
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
+}
+
+// Asked at every key typed into a field: the list is made once.
+bool isRedoKey(const QKeyEvent& key)
+{
+    static const QList<QKeySequence> keys = redoKeys();
+    return keys.contains(QKeySequence(key.keyCombination()));
+}
 
 void clickOnEnter(QPushButton& button) { button.installEventFilter(new EnterClicks(&button)); }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+
+class QKeyEvent;
 class QLineEdit;
 class QMainWindow;
 class QPushButton;
@@ -10,6 +14,11 @@ namespace kurvix {
 // Enter (Return or the keypad's Enter) on the focused button clicks it, as
 // Space does; outside a dialog a push button ignores Enter.
 void clickOnEnter(QPushButton& button);
+
+// The keys that redo: Ctrl+Y and Ctrl+Shift+Z on every platform, first, and
+// any other the platform has for it.
+QList<QKeySequence> redoKeys();
+bool isRedoKey(const QKeyEvent& key);
 
 // The undo and redo keys act on the field's own typing while it has some to
 // undo or redo, and otherwise reach the window's shortcuts (the drawing's

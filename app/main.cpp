@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "app/display_failure.h"
 #include "app/file_names.h"
+#include "app/recovery_file.h"
 #include "app/toolkit_translations.h"
 #include "app/window_help.h"
 #include "files/whole_file.h"
@@ -32,7 +33,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kurvix::kApplicationId));
     kurvix::installToolkitTranslations();
     kurvix::TForm1 form;
+    const QString recoveryFolder = kurvix::recoveryFolder();
+    form.drawingFiles().keepRecoveryFileIn(recoveryFolder);
     form.show();
+    form.drawingFiles().offerLeftOverDrawing(recoveryFolder);
     if (const auto drawing = kurvix::drawingToOpen(kurvix::kWindowProgram, argc, argv))
         form.drawingFiles().openFrom(kurvix::commandLineFileName(*drawing, argc, argv));
     return QApplication::exec();

@@ -113,9 +113,9 @@ private:
 };
 
 // Application-modal and without a parent, so the box is centred on the screen
-// rather than on the window. Its one "OK" button answers Enter and Esc; the
-// label wraps at half the screen's width at most.
-std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text, const QFont& font)
+// rather than on the window; the label wraps at half the screen's width at
+// most.
+std::unique_ptr<QMessageBox> makeBoxWithoutButtons(QMessageBox::Icon icon, const QString& text, const QFont& font)
 {
     auto box = std::make_unique<CentredBox>();
     box->setWindowModality(Qt::ApplicationModal);
@@ -124,6 +124,13 @@ std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text
     box->setIcon(icon);
     box->setTextFormat(Qt::PlainText);
     box->setText(breakableLongWords(text, QFontMetrics(font)));
+    return box;
+}
+
+// Its one "OK" button answers Enter and Esc.
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text, const QFont& font)
+{
+    std::unique_ptr<QMessageBox> box = makeBoxWithoutButtons(icon, text, font);
     QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
@@ -154,6 +161,11 @@ std::unique_ptr<QMessageBox> makeInformationBox(const QString& text, const QFont
 std::unique_ptr<QMessageBox> makeErrorBox(const QString& text, const QFont& font)
 {
     return makeBox(QMessageBox::Critical, text, font);
+}
+
+std::unique_ptr<QMessageBox> makeQuestionBox(const QString& text, const QFont& font)
+{
+    return makeBoxWithoutButtons(QMessageBox::Question, text, font);
 }
 
 }  // namespace kurvix

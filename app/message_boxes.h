@@ -33,4 +33,8 @@ std::unique_ptr<QMessageBox> makeInformationBox(const QString& text, const QFont
 // The box for an error that ended a command.
 std::unique_ptr<QMessageBox> makeErrorBox(const QString& text, const QFont& font);
 
+// A question, centred and titled as the other boxes, for the caller to give
+// its buttons.
+std::unique_ptr<QMessageBox> makeQuestionBox(const QString& text, const QFont& font);
+
 }  // namespace kurvix

@@ -23,6 +23,7 @@
 #include "app/file_names.h"
 #include "app/picture_writers.h"
 #include "app/svg_picture.h"
+#include "app/utf8_text.h"
 #include "form/picture_formats.h"
 #include "files/whole_file.h"
 
@@ -36,8 +37,6 @@ QString noSnapshotReason(const Canvas& canvas)
 {
     return canvas.size().isEmpty() ? QStringLiteral("绘图区没有像素") : QStringLiteral("内存不足");
 }
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The window's formats that this build writes.
 const std::vector<PictureFormat>& writableFormats()
@@ -115,11 +114,9 @@ PictureExport::PictureExport(Canvas& canvas, ErrorShower showError)
     connect(print_, &QAction::triggered, this, &PictureExport::print);
 }
 
-QString PictureExport::suggestedPath()
+QString PictureExport::suggestedPath() const
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QDir folder(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
-    return folder.filePath(QStringLiteral("kurvix.png"));
+    return dialogStartPath(lastFolder_, QStandardPaths::PicturesLocation, QStringLiteral("kurvix.png"));
 }
 
 void PictureExport::copyToClipboard()
@@ -146,9 +143,12 @@ bool PictureExport::saveTo(const QString& path)
         return false;
     };
     const QByteArray localPath = QFile::encodeName(path);
-    const std::variant<PictureFormat, std::string> format = formatForPath(localPath.toStdString(), writableFormats());
-    if (const auto* refusal = std::get_if<std::string>(&format))
-        return fail(QString::fromStdString(*refusal));
+    const std::variant<PictureFormat, UnsupportedExtension> format =
+        chooseFormat(localPath.toStdString(), writableFormats());
+    if (const auto* unsupported = std::get_if<UnsupportedExtension>(&format))
+        return fail(QStringLiteral("不支持扩展名“.%1”，支持的有：%2")
+                        .arg(QFile::decodeName(unsupported->extension.c_str()),
+                             QString::fromStdString(unsupported->supported)));
     const std::variant<QByteArray, QString> bytes =
         encodePicture(canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format));
     if (const auto* reason = std::get_if<QString>(&bytes))
@@ -157,6 +157,7 @@ bool PictureExport::saveTo(const QString& path)
     if (const std::optional<std::string> reason =
             writeWholeFile(fileSystemPath(path), std::string_view(file.constData(), file.size())))
         return fail(QString::fromLocal8Bit(*reason));
+    lastFolder_ = QFileInfo(path).absolutePath();
     return true;
 }
 

@@ -43,14 +43,15 @@ public:
     // with its aspect kept and centred; an error box when it cannot be printed.
     bool printOn(QPrinter& printer);
 
-    // kurvix.png in the user's pictures folder, or in the home folder when
-    // there is none.
-    static QString suggestedPath();
+    // kurvix.png in the folder a picture was saved to last, or else in the
+    // user's pictures folder, or in the home folder when there is none.
+    QString suggestedPath() const;
 
 private:
     Canvas& canvas_;
     ErrorShower showError_;
     FileChooser chooseFile_;
+    QString lastFolder_;
     QAction* copy_;
     QAction* save_;
     QAction* print_;

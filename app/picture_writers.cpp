@@ -11,6 +11,7 @@
 #include <new>
 
 #include "app/svg_picture.h"
+#include "app/utf8_text.h"
 #include "plot/pixel_runs.h"
 
 namespace kurvix {
@@ -18,8 +19,6 @@ namespace kurvix {
 namespace {
 
 const QString kOutOfMemory = QStringLiteral("内存不足");
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::variant<QByteArray, QString> encodeRaster(const Picture& picture, QRgb background, const char* format)
 {

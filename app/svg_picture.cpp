@@ -8,15 +8,10 @@
 #include <QSvgGenerator>
 
 #include "app/picture_writers.h"
+#include "app/utf8_text.h"
 #include "form/picture_formats.h"
 
 namespace kurvix {
-
-namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb background)
 {

@@ -7,10 +7,13 @@
 
 namespace kurvix {
 
-inline constexpr ProgramDescription kWindowProgram{"kurvix", R"(Usage: kurvix [QT-OPTION]... [FILE]
+inline constexpr ProgramDescription kWindowProgram{"kurvix", R"(Usage: kurvix [QT-OPTION]... [--] [FILE]
 Opens Kurvix, a plotter of elementary functions with a Simplified Chinese
 interface: choose a kind of curve in the 作图 menu, type its coefficients and
 press "ok". FILE, a drawing saved by 保存作图… (.kurvix), is opened at start.
+The drawing area's context menu opens, saves, undoes (Ctrl+Z) and redoes
+(Ctrl+Y) drawings and lists the recent ones; a .kurvix file dropped on the
+window opens too.
 
 In a coefficient field Up and Down (or the mouse wheel) step its number by one
 unit of its last decimal place, Page Up and Page Down by ten, and move the
@@ -20,6 +23,7 @@ stops it.
 
   -h, --help     print this help and exit
       --version  print the version and exit
+      --         end the options: FILE may start with '-'
 
 Qt's usual options work as in any Qt program, for example -platform NAME,
 -display DISPLAY, -style STYLE and -reverse.

@@ -40,7 +40,7 @@ void demonstration(benchmark::State& state)
     std::ostream sink(&counter);
     for (auto _ : state) {
         std::istringstream script("click N20\n");
-        runScenario(script, sink, sink);
+        runScenario(script, sink, sink, '.');
     }
     const auto events = static_cast<double>(counter.lines());
     state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);

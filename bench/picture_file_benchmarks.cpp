@@ -35,7 +35,7 @@ private:
 };
 
 struct DemonstrationPicture {
-    explicit DemonstrationPicture(PixelSize size) : form(host)
+    explicit DemonstrationPicture(PixelSize size) : form(host, '.')
     {
         host.surface().setClientSize(size);
         form.FormShow();

@@ -26,7 +26,7 @@ namespace {
 
 struct Session {
     testing::PictureHost host;
-    Drawing drawing{host};
+    Drawing drawing{host, '.'};
 
     enum class Start { Blank, Demonstration, Axes };
 

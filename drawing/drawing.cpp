@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "input/control_layout.h"
-#include "input/decimal_separator.h"
 #include "input/unit_length_setting.h"
 
 namespace kurvix {
@@ -63,11 +62,13 @@ void Drawing::Stage::closeWindow()
 }
 
 // While it lasts the core runs on the picture, silently and unrecorded, at
-// the client size the record has; the picture gets its own size back after.
+// the client size the record has; the picture gets its own size back after,
+// and the core the user's decimal separator.
 class Drawing::Replaying {
 public:
     explicit Replaying(Drawing& drawing)
-        : stage_(drawing.stage_),
+        : drawing_(drawing),
+          stage_(drawing.stage_),
           picture_(drawing.stage_.window().picture()),
           size_{picture_.clientWidth(), picture_.clientHeight()}
     {
@@ -76,19 +77,21 @@ public:
     ~Replaying()
     {
         picture_.setClientSize(size_);
+        drawing_.core_.setDecimalSeparator(drawing_.separator_);
         stage_.replaying = false;
     }
     Replaying(const Replaying&) = delete;
     Replaying& operator=(const Replaying&) = delete;
 
 private:
+    Drawing& drawing_;
     Stage& stage_;
     Picture& picture_;
     PixelSize size_;
 };
 
-Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing)
-    : stage_(window), core_(stage_), spacing_(checkpointSpacing)
+Drawing::Drawing(DrawingHost& window, char decimalSeparator, std::chrono::nanoseconds checkpointSpacing)
+    : stage_(window), core_(stage_, decimalSeparator), separator_(decimalSeparator), spacing_(checkpointSpacing)
 {
     core_.setCommandListener(this);
     startRecording();
@@ -98,53 +101,54 @@ Drawing::Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing
 // starts.
 void Drawing::startRecording()
 {
-    FormCore fresh(stage_);
+    FormCore fresh(stage_, separator_);
     fresh.FormShow();
-    Checkpoint start{0, PictureContent(), {}, fresh.unitLength(), Inputs{kStartingClientSize, {}}};
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        start.controls[i] = {fresh.panel().text(id), fresh.panel().visible(id)};
-    }
+    Checkpoint start{0, PictureContent(), fresh.panel().snapshot(), fresh.unitLength(),
+                     Inputs{kStartingClientSize, {}, std::nullopt}};
     steps_.clear();
     position_ = 0;
+    cleanPosition_ = 0;
     recorded_ = start.recorded;
     checkpoints_ = {std::move(start)};
     sinceCheckpoint_ = {};
 }
 
-// A text as a replay must read it: the user's decimal separator becomes the
-// point, which every host reads the same way.
-std::string Drawing::recordedText(std::string_view text) const
+void Drawing::setDecimalSeparator(char separator)
 {
-    std::string recorded(text);
-    const char separator = localeDecimalSeparator();
-    if (separator != '.')
-        std::ranges::replace(recorded, separator, '.');
-    return recorded;
+    separator_ = separator;
+    core_.setDecimalSeparator(separator);
 }
 
 Drawing::Inputs Drawing::inputsNow() const
 {
     Surface& surface = stage_.window().surface();
-    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}};
+    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}, separator_};
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        now.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+        now.fields[i] = core_.panel().text(kCoefficientFields[i]);
     return now;
 }
 
 void Drawing::commandStarting(std::string_view name)
 {
-    if (stage_.replaying || !isDrawingCommand(name) || runningCommands_++ > 0)
+    if (stage_.replaying)
+        return;
+    if (commandsUnderWay_++ == 0)
+        positionBeforeCommand_ = position_;
+    if (!isDrawingCommand(name) || runningCommands_++ > 0)
         return;
     const Inputs now = inputsNow();
     Step step{{}, std::string(name), {}, plotsSelectedKind(name)};
     if (now.size != recorded_.size)
         step.inputs.push_back(DrawingAction::resize(now.size));
+    if (now.separator != recorded_.separator)
+        step.inputs.push_back(DrawingAction::decimalSeparator(separator_));
     for (std::size_t i = 0; i < now.fields.size(); ++i)
         if (now.fields[i] != recorded_.fields[i])
             step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
     recorded_ = now;
-    // A new command ends what could be redone.
+    // A new command ends what could be redone, and with it a clean moment there.
+    if (cleanPosition_ > position_)
+        cleanPosition_ = kNoCleanMoment;
     steps_.resize(position_);
     std::erase_if(checkpoints_, [this](const Checkpoint& kept) { return kept.position > position_; });
     steps_.push_back(std::move(step));
@@ -155,21 +159,30 @@ void Drawing::commandStarting(std::string_view name)
 
 void Drawing::commandEnded(std::string_view name)
 {
-    if (stage_.replaying || !isDrawingCommand(name) || --runningCommands_ > 0)
+    if (stage_.replaying)
+        return;
+    --commandsUnderWay_;
+    if (!isDrawingCommand(name) || --runningCommands_ > 0)
         return;
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = recordedText(core_.panel().text(kCoefficientFields[i]));
+        recorded_.fields[i] = core_.panel().text(kCoefficientFields[i]);
     addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
     historyChanged();
 }
 
-std::vector<DrawingAction> Drawing::actions() const
+std::vector<DrawingAction> Drawing::commandActions() const
 {
     std::vector<DrawingAction> actions;
     for (std::size_t i = 0; i < position_; ++i) {
         actions.insert(actions.end(), steps_[i].inputs.begin(), steps_[i].inputs.end());
         actions.push_back(DrawingAction::click(steps_[i].name));
     }
+    return actions;
+}
+
+std::vector<DrawingAction> Drawing::actions() const
+{
+    std::vector<DrawingAction> actions = commandActions();
     const Inputs now = inputsNow();
     if (now.size != recorded_.size)
         actions.push_back(DrawingAction::resize(now.size));
@@ -181,26 +194,13 @@ std::vector<DrawingAction> Drawing::actions() const
 
 Drawing::Checkpoint Drawing::momentNow()
 {
-    Checkpoint moment{position_, stage_.window().picture().content(), {}, core_.unitLength(), recorded_};
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        moment.controls[i] = {core_.panel().text(id), core_.panel().visible(id)};
-    }
-    return moment;
+    return {position_, stage_.window().picture().content(), core_.panel().snapshot(), core_.unitLength(), recorded_};
 }
 
-// Only what differs is set, so the window mirrors no more than it must.
 void Drawing::restore(const Checkpoint& checkpoint)
 {
     stage_.window().picture().restore(checkpoint.picture);
-    Panel& panel = core_.panel();
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const auto id = static_cast<ControlId>(i);
-        if (panel.text(id) != checkpoint.controls[i].text)
-            panel.setText(id, checkpoint.controls[i].text);
-        if (panel.visible(id) != checkpoint.controls[i].visible)
-            panel.setVisible(id, checkpoint.controls[i].visible);
-    }
+    core_.panel().restore(checkpoint.panel);
     core_.setUnitLength(checkpoint.unitLength);
     recorded_ = checkpoint.recorded;
 }
@@ -216,15 +216,18 @@ void Drawing::replay(const Step& step)
     for (const DrawingAction& input : step.inputs) {
         if (input.kind == DrawingAction::Kind::Size) {
             recorded_.size = input.size;
+        } else if (input.kind == DrawingAction::Kind::DecimalSeparator) {
+            recorded_.separator = input.separator;
         } else {
             recorded_.fields[fieldIndex(input.field)] = input.text;
             panel.setText(input.field, input.text);
         }
     }
     stage_.window().picture().setClientSize(recorded_.size);
+    core_.setDecimalSeparator(recorded_.separator.value_or(separator_));
     core_.click(step.name);
     for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = recordedText(panel.text(kCoefficientFields[i]));
+        recorded_.fields[i] = panel.text(kCoefficientFields[i]);
 }
 
 void Drawing::goTo(std::size_t position)
@@ -305,6 +308,7 @@ std::optional<std::string> Drawing::plotInPlaceOfLast() { return plotTakingBackF
 std::optional<std::string> Drawing::plotTakingBackFailure(std::size_t at)
 {
     const std::size_t before = position_;
+    const std::size_t cleanBefore = cleanPosition_;
     const std::vector<Step> later(steps_.begin() + static_cast<std::ptrdiff_t>(at), steps_.end());
     const auto typed = fieldTexts();
     if (at < position_)
@@ -324,6 +328,8 @@ std::optional<std::string> Drawing::plotTakingBackFailure(std::size_t at)
         std::erase_if(checkpoints_, [at](const Checkpoint& kept) { return kept.position > at; });
         goTo(before);
         setFieldTexts(typed);
+        // The new command let the clean moment go, but none took its place.
+        cleanPosition_ = cleanBefore;
     }
     historyChanged();
     return error;
@@ -335,12 +341,20 @@ PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
     restore(checkpoints_.front());
     Step step;
     PixelSize ending = recorded_.size;
+    // A drawing that names no separator is read with the user's, and its
+    // record names that one from then on.
+    bool separatorNamed = false;
     for (const DrawingAction& action : actions) {
         if (action.kind == DrawingAction::Kind::Size)
             ending = action.size;
+        separatorNamed = separatorNamed || action.kind == DrawingAction::Kind::DecimalSeparator;
         if (action.kind != DrawingAction::Kind::Click) {
             step.inputs.push_back(action);
             continue;
+        }
+        if (!separatorNamed) {
+            step.inputs.insert(step.inputs.begin(), DrawingAction::decimalSeparator(separator_));
+            separatorNamed = true;
         }
         step.name = action.text;
         step.plotsKind = plotsSelectedKind(step.name);
@@ -352,8 +366,26 @@ PixelSize Drawing::replaceWith(const std::vector<DrawingAction>& actions)
     for (const DrawingAction& input : step.inputs)
         if (input.kind == DrawingAction::Kind::Set)
             core_.panel().setText(input.field, input.text);
+    cleanPosition_ = position_;
     historyChanged();
     return ending;
+}
+
+bool Drawing::wasCleanBeforeCommand() const
+{
+    return cleanPosition_ == (commandsUnderWay_ > 0 ? positionBeforeCommand_ : position_);
+}
+
+void Drawing::setClean()
+{
+    cleanPosition_ = position_;
+    historyChanged();
+}
+
+void Drawing::resetClean()
+{
+    cleanPosition_ = kNoCleanMoment;
+    historyChanged();
 }
 
 void Drawing::addWork(Clock::duration work)

@@ -42,8 +42,11 @@ public:
     static constexpr std::chrono::milliseconds kCheckpointSpacing{10};
     static constexpr std::size_t kSmallestCheckpointBudgetTiles = 256;  // 1 MiB
 
-    // A spacing of zero keeps a checkpoint after every command.
-    explicit Drawing(DrawingHost& window, std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
+    // `decimalSeparator`: the one the user's commands read the fields with
+    // besides the point. A spacing of zero keeps a checkpoint after every
+    // command.
+    Drawing(DrawingHost& window, char decimalSeparator,
+            std::chrono::nanoseconds checkpointSpacing = kCheckpointSpacing);
     ~Drawing() override = default;
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
@@ -53,8 +56,28 @@ public:
 
     // The record up to the current moment, one action a line as kurvix-trace
     // reads them, ending with the client size and the fields' texts that
-    // differ from what the last command read.
+    // differ from what the last command read. The fields' texts are kept as
+    // typed, and the record names the decimal separator the commands read
+    // them with, so that it draws the same under any locale.
     std::vector<DrawingAction> actions() const;
+    // The same without that ending: the commands in force, each after the
+    // client size and the fields' texts it read.
+    std::vector<DrawingAction> commandActions() const;
+
+    // Whether the drawing is at the moment it was last opened or saved, or at
+    // its empty start; undo and redo can take it back there, as to any moment.
+    bool isClean() const { return cleanPosition_ == position_; }
+    // The same for the drawing as it was before the command under way, if
+    // any: closing the window abandons that command (the demonstration
+    // waiting in a box or a pause), so what it has drawn is no work to keep.
+    bool wasCleanBeforeCommand() const;
+    // Makes the current moment the clean one: the drawing was just saved.
+    void setClean();
+    // No moment is clean any more: the drawing holds work saved nowhere.
+    void resetClean();
+
+    // The separator the commands from now on read the fields with.
+    void setDecimalSeparator(char separator);
 
     bool canUndo() const { return position_ > 0 && runningCommands_ == 0; }
     bool canRedo() const { return position_ < steps_.size() && runningCommands_ == 0; }
@@ -80,10 +103,12 @@ public:
 
     // Replaces the drawing with `actions`, which hold drawing commands only,
     // replayed from a blank client area and the starting state; undo then
-    // reaches back to that start. Returns the client size they end with.
+    // reaches back to that start, and the drawing is clean as it ends.
+    // Returns the client size they end with.
     PixelSize replaceWith(const std::vector<DrawingAction>& actions);
 
-    // Called whenever what undo or redo would do has changed.
+    // Called whenever what undo or redo would do, or whether the drawing is
+    // clean, has changed.
     void setHistoryListener(std::function<void()> listener) { historyListener_ = std::move(listener); }
 
     // The tiles kept by the checkpoints alone, and how many checkpoints there are.
@@ -94,13 +119,15 @@ private:
     using Clock = std::chrono::steady_clock;
 
     // What the record says a replay has besides picture, panel and unit
-    // length: the client size in force and the fields' texts.
+    // length: the client size in force, the fields' texts and the decimal
+    // separator, which a drawing that names none leaves to the reader's own.
     struct Inputs {
         PixelSize size;
         std::array<std::string, kCoefficientFields.size()> fields;
+        std::optional<char> separator;
     };
     struct Step {
-        std::vector<DrawingAction> inputs;  // size and set actions before the click
+        std::vector<DrawingAction> inputs;  // size, separator and set actions before the click
         std::string name;                   // the menu item or button clicked
         Clock::duration work{};             // the command's own time, boxes and pauses left out
         bool plotsKind = false;             // "ok" plotting the selected kind
@@ -108,7 +135,7 @@ private:
     struct Checkpoint {
         std::size_t position;
         PictureContent picture;
-        std::array<ControlState, kControlCount> controls;
+        Panel::Snapshot panel;
         std::int32_t unitLength;
         Inputs recorded;
     };
@@ -144,7 +171,6 @@ private:
     std::array<std::string, kCoefficientFields.size()> fieldTexts() const;
     void setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts);
     std::optional<std::string> plotTakingBackFailure(std::size_t at);
-    std::string recordedText(std::string_view text) const;
     void startRecording();
     Checkpoint momentNow();
     void restore(const Checkpoint& checkpoint);
@@ -159,6 +185,7 @@ private:
 
     Stage stage_;
     FormCore core_;
+    char separator_;  // the user's commands'; a replay uses the record's
     std::vector<Step> steps_;
     std::size_t position_ = 0;  // the steps in force; those after it can be redone
     Inputs recorded_;           // as a replay up to position_ has them
@@ -166,6 +193,10 @@ private:
     Clock::duration spacing_;
     Clock::duration sinceCheckpoint_{};
     int runningCommands_ = 0;  // recorded commands under way, nested ones included
+    int commandsUnderWay_ = 0;  // any command, recorded or not, nested ones included
+    std::size_t positionBeforeCommand_ = 0;  // where the outermost command under way started
+    static constexpr std::size_t kNoCleanMoment = static_cast<std::size_t>(-1);
+    std::size_t cleanPosition_ = 0;  // kNoCleanMoment once no undo or redo reaches it
     Clock::time_point started_;
     Clock::duration waitedBefore_{};
     std::function<void()> historyListener_;

@@ -1,90 +1,84 @@
 // SPDX-License-Identifier: MIT
 #include "drawing/drawing_file.h"
 
-#include <utf8cpp/utf8.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <memory>
+#include <sstream>
 #include <system_error>
 
-#include "form/form_core.h"
+#include "drawing/action_reader.h"
 #include "files/whole_file.h"
 
 namespace kurvix {
 
 namespace {
 
-std::string inQuotes(std::string_view text) { return "“" + std::string(text) + "”"; }
+std::string inQuotes(std::string_view text) { return "“" + printableText(text) + "”"; }
 
 struct Refused {
     std::string reason;
 };
 
-// What follows the first blank, as kurvix-trace splits its lines.
-std::pair<std::string_view, std::string_view> splitAtBlank(std::string_view text)
+// Why a line is no action, in the window's words.
+std::string reasonOf(const LineRefusal& refusal)
 {
-    const std::size_t blank = text.find(' ');
-    return {text.substr(0, blank), blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1)};
+    const std::string& detail = refusal.detail;
+    switch (refusal.fault) {
+    case LineFault::TooLong: return "一行超过 " + std::to_string(kLongestActionLine) + " 字节";
+    case LineFault::NotUtf8: return "不是 UTF-8 文本";
+    case LineFault::ControlCharacter:
+        return "行里有控制字符 " + detail + "：输入框里的控制字符在作图里写成 set-escaped 的转义";
+    case LineFault::StartsWithBlank: return "一行应以动作开头，不能以空格开头";
+    case LineFault::UnknownAction: return "未知的动作" + inQuotes(detail);
+    case LineFault::SizeNeedsTwoSides: return "size 要两个像素数：宽和高";
+    case LineFault::SizeNotANumber: return "size 要两个像素数：宽和高，" + inQuotes(detail) + " 不是";
+    case LineFault::SizeTooLarge:
+        return "客户区的一边最多 " + std::to_string(kLargestClientSide) + " 像素，" + inQuotes(detail) + " 太大";
+    case LineFault::NoSuchField: return "没有名为" + inQuotes(detail) + "的输入框";
+    case LineFault::NoSuchItem: return "没有名为" + inQuotes(detail) + "的菜单项或按钮";
+    case LineFault::BadEscape:
+        return inQuotes(detail) + "不是转义：反斜杠后应为另一个反斜杠，或 x 和控制字符的两位小写十六进制数";
+    case LineFault::TextTooLong: return "输入框的文字最多 " + std::to_string(kLongestFieldText) + " 个字符";
+    case LineFault::BadDecimalSeparator: return "decimal-separator 要一个标点符号作小数点，" + inQuotes(detail) + " 不是";
+    case LineFault::StepNeedsUnits: return "step 要一个输入框和一个单位数";
+    case LineFault::StepUnitsNotANumber: return "step 的单位数要是整数，" + inQuotes(detail) + " 不是";
+    }
+    return "未知的动作";
 }
 
-std::int32_t clientSide(std::string_view text)
-{
-    std::int32_t value = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0)
-        throw Refused{"size 要两个像素数：宽和高，" + inQuotes(text) + " 不是"};
-    if (value > kLargestClientSide)
-        throw Refused{"客户区的一边最多 " + std::to_string(kLargestClientSide) + " 像素，" + inQuotes(text) + " 太大"};
-    return value;
-}
-
-DrawingAction sizeAction(std::string_view arguments)
-{
-    const auto [width, height] = splitAtBlank(arguments);
-    if (arguments.find(' ') == std::string_view::npos)
-        throw Refused{"size 要两个像素数：宽和高"};
-    return DrawingAction::resize({clientSide(width), clientSide(height)});
-}
-
-DrawingAction setAction(std::string_view arguments)
-{
-    const auto [name, text] = splitAtBlank(arguments);
-    const std::optional<ControlId> field = controlByName(name);
-    if (!field || !isCoefficientField(*field))
-        throw Refused{"没有名为" + inQuotes(name) + "的输入框"};
-    return DrawingAction::set(*field, text);
-}
-
-DrawingAction clickAction(std::string_view name)
+// What a drawing may not hold of what kurvix-trace plays.
+void checkDrawingClick(std::string_view name)
 {
     if (name == "N6")
         throw Refused{"打开作图不会结束程序：作图里不能有 click N6（退出）"};
     if (name == "N20")
         throw Refused{"作图里不能有演示 click N20，只能有它的各个命令"};
-    if (!FormCore::isClickable(name))
-        throw Refused{"没有名为" + inQuotes(name) + "的菜单项或按钮"};
     if (!isDrawingCommand(name))
         throw Refused{inQuotes("click " + std::string(name)) + "不是作图的命令"};
-    return DrawingAction::click(name);
 }
 
-DrawingAction actionOf(std::string_view line)
+// The line's action, or nothing for a comment or a blank line.
+std::optional<DrawingAction> actionOf(std::string_view line)
 {
-    const auto [action, rest] = splitAtBlank(line);
-    if (action == "size")
-        return sizeAction(rest);
-    if (action == "set")
-        return setAction(rest);
-    if (action == "click")
-        return clickAction(rest);
-    if (action == "save")
-        throw Refused{"打开作图不会写文件：作图里不能有 save"};
-    throw Refused{"未知的动作" + inQuotes(action)};
+    const ReadLine read = readActionLine(line);
+    if (const auto* refusal = std::get_if<LineRefusal>(&read))
+        throw Refused{reasonOf(*refusal)};
+    if (const auto* other = std::get_if<OtherAction>(&read)) {
+        if (other->name == "save")
+            throw Refused{"打开作图不会写文件：作图里不能有 save"};
+        throw Refused{"未知的动作" + inQuotes(other->name)};
+    }
+    if (std::holds_alternative<StepAction>(read))
+        throw Refused{"作图里不能有 step：作图记下的是它设置的文字和 click Button1"};
+    if (std::holds_alternative<IgnoredLine>(read))
+        return std::nullopt;
+    const auto& action = std::get<DrawingAction>(read);
+    if (action.kind == DrawingAction::Kind::Click)
+        checkDrawingClick(action.text);
+    return action;
 }
 
 void checkHeader(std::string_view line)
@@ -97,11 +91,6 @@ void checkHeader(std::string_view line)
         std::ranges::all_of(version, [](char c) { return c >= '0' && c <= '9'; }))
         throw Refused{"不支持的版本 " + std::string(version) + "：本程序读版本 " + std::to_string(kDrawingVersion)};
     throw Refused{"不是 Kurvix 作图：第一行应为" + inQuotes(expected)};
-}
-
-bool isIgnored(std::string_view line)
-{
-    return line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#';
 }
 
 long lineOfByte(std::string_view text, std::size_t offset)
@@ -129,8 +118,13 @@ std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingA
     std::string text = drawingHeader() + "\n";
     for (const DrawingAction& action : actions) {
         const std::string line = action.line();
-        if (line.find('\n') != std::string::npos)
-            return DrawingRefusal{0, "输入框 " + std::string(controlName(action.field)) + " 的文字有换行，写不进作图的一行"};
+        // Whatever could not be read back stays out of the file.
+        const ReadLine read = readActionLine(line);
+        if (const auto* refusal = std::get_if<LineRefusal>(&read))
+            return DrawingRefusal{0, (action.kind == DrawingAction::Kind::Set
+                                          ? "输入框 " + std::string(controlName(action.field)) + " 的文字"
+                                          : inQuotes(line)) +
+                                         "：" + reasonOf(*refusal)};
         text += line + "\n";
     }
     if (text.size() > kLargestDrawingFile)
@@ -142,30 +136,30 @@ std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string
 {
     if (text.size() > kLargestDrawingFile)
         return DrawingRefusal{lineOfByte(text, kLargestDrawingFile), tooLarge()};
-    if (const auto invalid = utf8::find_invalid(text.begin(), text.end()); invalid != text.end())
-        return DrawingRefusal{lineOfByte(text, static_cast<std::size_t>(invalid - text.begin())), "不是 UTF-8 文本"};
+    std::istringstream input{std::string(text)};
+    ActionLines lines(input);
     std::vector<DrawingAction> actions;
     std::size_t commands = 0;
-    long number = 1;
+    std::string line;
     try {
-        for (std::size_t start = 0; start < text.size(); ++number) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::string_view line = text.substr(start, end - start);
-            start = end + 1;
-            if (line.ends_with('\r'))
-                throw Refused{"行尾有回车符（CR）：作图的行只以换行符（LF）结束"};
-            if (number == 1)
+        for (ActionLines::Next next; (next = lines.next(line)) != ActionLines::Next::End;) {
+            if (next == ActionLines::Next::TooLong)
+                throw Refused{reasonOf({LineFault::TooLong, {}})};
+            if (lines.number() == 1) {
                 checkHeader(line);
-            else if (!isIgnored(line)) {
-                actions.push_back(actionOf(line));
-                if (actions.back().kind == DrawingAction::Kind::Click && ++commands > kMostDrawingCommands)
-                    throw Refused{"第 " + std::to_string(commands) + " 个命令（click）" + tooManyCommands()};
+                continue;
             }
+            std::optional<DrawingAction> action = actionOf(line);
+            if (!action)
+                continue;
+            actions.push_back(std::move(*action));
+            if (actions.back().kind == DrawingAction::Kind::Click && ++commands > kMostDrawingCommands)
+                throw Refused{"第 " + std::to_string(commands) + " 个命令（click）" + tooManyCommands()};
         }
-        if (number == 1)
+        if (lines.number() == 0)
             checkHeader("");
     } catch (const Refused& refused) {
-        return DrawingRefusal{number, refused.reason};
+        return DrawingRefusal{std::max(lines.number(), 1L), refused.reason};
     }
     return actions;
 }

@@ -3,8 +3,8 @@
 
 // The drawing file (.kurvix): UTF-8 text, a header line naming the format and
 // its version, then the drawing's actions one a line exactly as kurvix-trace
-// reads them, so that `kurvix-trace < lesson.kurvix` replays it. The header
-// is a comment to kurvix-trace.
+// reads them (drawing/action_reader.h), so that `kurvix-trace < lesson.kurvix`
+// replays it. The header is a comment to kurvix-trace.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/action_reader.h"
 #include "drawing/drawing_action.h"
 
 namespace kurvix {
@@ -38,10 +39,6 @@ inline constexpr std::size_t kLargestDrawingFile = std::size_t{1} << 20;
 // hundred.
 inline constexpr std::size_t kMostDrawingCommands = 10'000;
 
-// The largest client area a drawing file may set, on each side: what an X
-// window can have.
-inline constexpr std::int32_t kLargestClientSide = 65535;
-
 // Why a file is not a drawing. `line` counts from 1; 0 when the reason
 // concerns no line (a file that cannot be read).
 struct DrawingRefusal {
@@ -51,14 +48,15 @@ struct DrawingRefusal {
 };
 
 // The file's text for the actions, or the refusal when they would make a file
-// no one can open again (a text with a line break, a file beyond the limit).
+// no one can open again (a line the reader refuses, a file beyond the limit).
 std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions);
 
 // The actions of a drawing file's text. A drawing holds only actions that
 // draw: sizes, field texts and clicks of the drawing commands
-// (isDrawingCommand). Anything else is refused, at its line: whatever would
-// save a file, end the program or play the demonstration, an unknown or
-// malformed line, another version, text that is not UTF-8, a file too large.
+// (isDrawingCommand), and the decimal separator they read the fields with.
+// Anything else is refused, at its line: whatever would save a file, end the
+// program or play the demonstration, an unknown or malformed line, another
+// version, text that is not UTF-8, a line or a file too large.
 std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string_view text);
 
 // The same from a file, of which no more than the limit and one byte is read.

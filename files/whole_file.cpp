@@ -17,6 +17,7 @@
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace kurvix {
@@ -25,21 +26,33 @@ namespace {
 
 std::string systemReason(int error) { return std::strerror(error); }
 
+// As many links in a row as the system follows itself (SYMLOOP_MAX).
+constexpr int kMostLinksFollowed = 40;
+
 // The file a symbolic link names, so that saving through a link replaces its
-// target instead of the link.
-std::filesystem::path resolvedTarget(const std::filesystem::path& path)
+// target instead of the link, and a link to nothing yet creates what it names.
+// A relative link is taken from the folder the link is in.
+std::filesystem::path resolvedTarget(const std::filesystem::path& path, std::error_code& error)
 {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error))
-        return path;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    return error ? path : target;
+    std::filesystem::path target = path;
+    for (int followed = 0; std::filesystem::is_symlink(target, error); ++followed) {
+        if (followed == kMostLinksFollowed) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return target;
+        }
+        const std::filesystem::path named = std::filesystem::read_symlink(target, error);
+        if (error)
+            return target;
+        target = named.is_absolute() ? named : target.parent_path() / named;
+    }
+    error.clear();  // not a link, or nothing there: the path itself
+    return target;
 }
 
 #ifdef _WIN32
 
-// Windows has no permission bits to keep and no umask: a new file is
-// writable, a replaced one is replaced.
+// Windows has no permission bits or owners to keep and no umask: a new file
+// is writable, a replaced one is replaced.
 using Permissions = int;
 Permissions permissionsFor(const std::filesystem::path&) { return 0; }
 
@@ -48,9 +61,17 @@ int writeSome(int descriptor, std::string_view bytes)
     constexpr std::size_t chunk = 1 << 30;
     return ::_write(descriptor, bytes.data(), static_cast<unsigned>(std::min(bytes.size(), chunk)));
 }
-int keepPermissions(int, Permissions) { return 0; }
+int keepPermissions(int, const Permissions&) { return 0; }
 int flushToDisk(int descriptor) { return ::_commit(descriptor); }
 int closeFile(int descriptor) { return ::_close(descriptor); }
+
+int openForAppending(const std::filesystem::path& path)
+{
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+// NTFS keeps its names in its journal: there is no folder to flush.
+void flushFolder(const std::filesystem::path&) {}
 
 // Windows has no mkstemp: a random name, made only when no file has it.
 int createTemporary(const std::filesystem::path& pattern, std::filesystem::path& name)
@@ -80,23 +101,58 @@ std::optional<std::string> replaceTarget(const std::filesystem::path& from, cons
 
 #else
 
-// A new file takes the permissions the user's umask gives any new file; a
-// replaced file keeps its own.
-using Permissions = mode_t;
+// A new file takes the permissions the user's umask gives any new file, and
+// the user as its owner; a replaced file keeps its own permission bits, and
+// its owner and group where the process may give them (root may, another
+// user only a group of their own).
+struct Permissions {
+    mode_t mode;
+    std::optional<std::pair<uid_t, gid_t>> owner;
+};
+
 Permissions permissionsFor(const std::filesystem::path& target)
 {
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
+        return {static_cast<mode_t>(existing.st_mode & 07777), std::pair{existing.st_uid, existing.st_gid}};
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return {static_cast<mode_t>(0666 & ~mask), std::nullopt};
 }
 
 ssize_t writeSome(int descriptor, std::string_view bytes) { return ::write(descriptor, bytes.data(), bytes.size()); }
-int keepPermissions(int descriptor, Permissions permissions) { return ::fchmod(descriptor, permissions); }
+
+// Keeps the owner and group, or failing that the group alone. Not being
+// allowed either is no failure to write.
+bool keepOwner(int descriptor, std::pair<uid_t, gid_t> owner)
+{
+    return ::fchown(descriptor, owner.first, owner.second) == 0
+        || ::fchown(descriptor, static_cast<uid_t>(-1), owner.second) == 0;
+}
+
+// The owner first, as a change of owner clears the set-user-ID bits.
+int keepPermissions(int descriptor, const Permissions& permissions)
+{
+    if (permissions.owner)
+        keepOwner(descriptor, *permissions.owner);
+    return ::fchmod(descriptor, permissions.mode);
+}
 int flushToDisk(int descriptor) { return ::fsync(descriptor); }
 int closeFile(int descriptor) { return ::close(descriptor); }
+
+int openForAppending(const std::filesystem::path& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+}
+
+void flushFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
 
 int createTemporary(const std::filesystem::path& pattern, std::filesystem::path& name)
 {
@@ -130,7 +186,7 @@ int writeAll(int descriptor, std::string_view bytes)
 }
 
 // Fills the open temporary file and closes it; the first error wins.
-int fillAndClose(int descriptor, std::string_view bytes, Permissions permissions)
+int fillAndClose(int descriptor, std::string_view bytes, const Permissions& permissions)
 {
     int error = writeAll(descriptor, bytes);
     if (!error && keepPermissions(descriptor, permissions) != 0)
@@ -178,6 +234,11 @@ bool isSpecialFile(const std::filesystem::path& target)
 
 #endif
 
+std::filesystem::path folderOf(const std::filesystem::path& path)
+{
+    return path.parent_path().empty() ? "." : path.parent_path();
+}
+
 }  // namespace
 
 void reportFileSizeLimitAsWriteError()
@@ -189,16 +250,18 @@ void reportFileSizeLimitAsWriteError()
 
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::filesystem::path target = resolvedTarget(path);
-    // Checked first, as Windows words a folder in the way as "Access denied".
     std::error_code ignored;
+    const std::filesystem::path target = resolvedTarget(path, ignored);
+    if (ignored)
+        return ignored.message();
+    // Checked first, as Windows words a folder in the way as "Access denied".
     if (target.filename().empty() || std::filesystem::is_directory(target, ignored))
         return systemReason(EISDIR);
     if (isSpecialFile(target)) {
         const int error = writeIntoSpecialFile(target, bytes);
         return error ? std::optional(systemReason(error)) : std::nullopt;
     }
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::filesystem::path folder = folderOf(target);
     std::filesystem::path temporary;
     std::filesystem::path hiddenName = ".";
     hiddenName += target.filename();
@@ -215,5 +278,26 @@ std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std
         std::filesystem::remove(temporary, ignored);
     return failure;
 }
+
+std::optional<std::string> appendDurably(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::error_code ignored;
+    const bool isNew = !std::filesystem::exists(path, ignored);
+    const int descriptor = openForAppending(path);
+    if (descriptor < 0)
+        return systemReason(errno);
+    int error = writeAll(descriptor, bytes);
+    if (!error && flushToDisk(descriptor) != 0)
+        error = errno;
+    if (closeFile(descriptor) != 0 && !error)
+        error = errno;
+    if (error)
+        return systemReason(error);
+    if (isNew)
+        flushFolderOf(path);
+    return std::nullopt;
+}
+
+void flushFolderOf(const std::filesystem::path& path) { flushFolder(folderOf(path)); }
 
 }  // namespace kurvix

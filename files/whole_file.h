@@ -19,6 +19,15 @@ namespace kurvix {
 // (such as /dev/null) is written into as it is.
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Adds `bytes` at the end of the file at `path`, made when missing, and
+// returns once they are on the disk, the name of a new file too. Returns the
+// reason it failed; the bytes may then be there in part.
+std::optional<std::string> appendDurably(const std::filesystem::path& path, std::string_view bytes);
+
+// Puts the names in the folder of `path` on the disk, so that a file just
+// made, renamed or removed there stays so after a power cut.
+void flushFolderOf(const std::filesystem::path& path);
+
 // A file-size limit (ulimit -f) otherwise ends the process with SIGXFSZ,
 // taking everything unsaved with it; ignored, the write that meets the limit
 // fails with "File too large" and is reported as any other failed write.

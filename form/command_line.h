@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The command line of both programs: --help and --version, and a one-line
-// error for anything else. Free of Qt, so the window can answer before it
+// The command line of both programs: --help and --version, "--" ending the
+// options, and a one-line error for anything else. Free of Qt, so the window can answer before it
 // opens a display.
 
 #include <iosfwd>
@@ -28,7 +28,7 @@ std::optional<int> answerHelpOrVersion(const ProgramDescription& program, int ar
                                        std::ostream& out);
 
 // The drawing file a program that opens one is asked to open at start: its
-// first argument when that is no option.
+// first argument when that is no option, or the first after "--".
 std::optional<std::string_view> drawingToOpen(const ProgramDescription& program, int argc, const char* const* argv);
 
 // Arguments the program does not take: reports the first on `errors` in one

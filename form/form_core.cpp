@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "input/decimal_separator.h"
 #include "input/function_kind.h"
 #include "input/plot_command.h"
 #include "input/unit_length_setting.h"
@@ -14,17 +13,6 @@
 namespace kurvix {
 
 namespace {
-
-struct ButtonEntry {
-    std::string_view name;
-    FormHandler handler;
-};
-
-constexpr std::array<ButtonEntry, 3> kButtons = {{
-    {"Button1", &FormCore::Button1Click},
-    {"Button2", &FormCore::Button2Click},
-    {"Button3", &FormCore::Button3Click},
-}};
 
 const MenuEntry* menuEntryNamed(std::string_view name)
 {
@@ -52,11 +40,19 @@ std::string helpText()
 
 }  // namespace
 
-FormCore::FormCore(FormHost& host) : host_(host) {}
+FormCore::FormCore(FormHost& host, char decimalSeparator) : host_(host), decimalSeparator_(decimalSeparator) {}
 
 bool FormCore::isClickable(std::string_view name)
 {
     return menuEntryNamed(name) != nullptr || buttonNamed(name) != nullptr;
+}
+
+bool FormCore::isRecorded(std::string_view name)
+{
+    if (const MenuEntry* entry = menuEntryNamed(name))
+        return entry->recorded == Recorded::yes;
+    const ButtonEntry* button = buttonNamed(name);
+    return button != nullptr && button->recorded == Recorded::yes;
 }
 
 void FormCore::invokeClick(std::string_view name)
@@ -115,7 +111,7 @@ void FormCore::FormShow() { unitLength_ = kStartingUnitLength; }
 
 void FormCore::Button1Click()
 {
-    plotSelectedKind(panel_, host_.surface(), unitLength_, localeDecimalSeparator());
+    plotSelectedKind(panel_, host_.surface(), unitLength_, decimalSeparator_);
     if (inUnitLengthSetting(panel_))
         applyUnitLength(panel_, unitLength_, *this);
 }

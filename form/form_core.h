@@ -59,11 +59,16 @@ public:
 // input/ free of the window.
 class FormCore : private TourStage {
 public:
-    explicit FormCore(FormHost& host);
+    // `decimalSeparator`: the one "ok" reads the fields with besides the
+    // point (the locale's, read once as the program starts).
+    FormCore(FormHost& host, char decimalSeparator);
 
     Panel& panel() { return panel_; }
     const Panel& panel() const { return panel_; }
     std::int32_t unitLength() const { return unitLength_; }
+    char decimalSeparator() const { return decimalSeparator_; }
+    // A drawing replays its commands with the separator they were read with.
+    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
     // The click of a menu item or button as the user's event: an error ends
     // the command and is shown in the error box, a closing window ends it
@@ -75,6 +80,9 @@ public:
     // The click as the program invokes it itself: errors pass to the caller.
     void invokeClick(std::string_view name) override;
     static bool isClickable(std::string_view name);
+    // Whether the command of a menu item or button goes into the drawing's
+    // record, as its row says; false for a name that is neither.
+    static bool isRecorded(std::string_view name);
 
     void setCommandListener(CommandListener* listener) { listener_ = listener; }
     // Undo and opening a drawing put back the unit length of an earlier moment.
@@ -102,10 +110,19 @@ private:
     FormHost& host_;
     Panel panel_;
     std::int32_t unitLength_ = 0;  // set by FormShow
+    char decimalSeparator_;
     CommandListener* listener_ = nullptr;
 };
 
 using FormHandler = void (FormCore::*)();
+
+// Whether a command goes into the drawing's record, which undo, redo and the
+// drawing files replay. A command that changes the picture or the state (the
+// panel's texts and visibility, the unit length) must be recorded, or undoing
+// a later command brings back a picture without it. Every row says which: the
+// values start at 1, so a row that leaves it out holds neither and does not
+// compile (see statesWhetherRecorded).
+enum class Recorded { yes = 1, no };
 
 // The main menu in display order; `level` 0 is the menu bar. An item runs a
 // handler, selects a kind, or only opens a submenu.
@@ -113,6 +130,7 @@ struct MenuEntry {
     std::string_view name;
     std::string_view caption;
     int level = 0;
+    Recorded recorded;
     FormHandler handler = nullptr;
     const FunctionKindInfo* kind = nullptr;
     // Said outright rather than read from a null handler: GCC cannot compare
@@ -122,22 +140,52 @@ struct MenuEntry {
     constexpr bool opensSubmenu() const { return submenu; }
 };
 
-// The menu's items other than the kinds'.
+// Whether every row says if its command is recorded, and no item that only
+// opens a submenu claims to be.
+template <typename Row, std::size_t Count>
+consteval bool statesWhetherRecorded(const std::array<Row, Count>& rows)
+{
+    for (const Row& row : rows) {
+        if (row.recorded != Recorded::yes && row.recorded != Recorded::no)
+            return false;
+        if constexpr (requires { row.submenu; })
+            if (row.submenu && row.recorded == Recorded::yes)
+                return false;
+    }
+    return true;
+}
+
+// The menu's items other than the kinds'. The demonstration is not recorded
+// itself: the commands it runs are, one by one.
 inline constexpr std::array<MenuEntry, 13> kCommandMenu = {{
-    {"N1", "系统", 0, nullptr, nullptr, true},
-    {"N20", "演示", 1, &FormCore::N20Click},
-    {"N19", "设置", 1, &FormCore::N19Click},
-    {"N6", "退出", 1, &FormCore::N6Click},
-    {"N2", "作图", 0, nullptr, nullptr, true},
-    {"N3", "建立直角坐标系", 1, &FormCore::N3Click},
-    {"N5", "清除画布变空白", 1, &FormCore::N5Click},
-    {"N9", "优美的三角函数", 1, nullptr, nullptr, true},
-    {"B1", "牛叉的对数函数", 1, nullptr, nullptr, true},
-    {"N16", "疯狂的指数函数", 1, nullptr, nullptr, true},
-    {"N10", "帮助", 0, nullptr, nullptr, true},
-    {"N11", "帮助主题", 1, &FormCore::N11Click},
-    {"N12", "关于", 1, &FormCore::N12Click},
+    {"N1", "系统", 0, Recorded::no, nullptr, nullptr, true},
+    {"N20", "演示", 1, Recorded::no, &FormCore::N20Click},
+    {"N19", "设置", 1, Recorded::yes, &FormCore::N19Click},
+    {"N6", "退出", 1, Recorded::no, &FormCore::N6Click},
+    {"N2", "作图", 0, Recorded::no, nullptr, nullptr, true},
+    {"N3", "建立直角坐标系", 1, Recorded::yes, &FormCore::N3Click},
+    {"N5", "清除画布变空白", 1, Recorded::yes, &FormCore::N5Click},
+    {"N9", "优美的三角函数", 1, Recorded::no, nullptr, nullptr, true},
+    {"B1", "牛叉的对数函数", 1, Recorded::no, nullptr, nullptr, true},
+    {"N16", "疯狂的指数函数", 1, Recorded::no, nullptr, nullptr, true},
+    {"N10", "帮助", 0, Recorded::no, nullptr, nullptr, true},
+    {"N11", "帮助主题", 1, Recorded::no, &FormCore::N11Click},
+    {"N12", "关于", 1, Recorded::no, &FormCore::N12Click},
 }};
+static_assert(statesWhetherRecorded(kCommandMenu), "a menu row does not say whether its command is recorded");
+
+struct ButtonEntry {
+    std::string_view name;
+    Recorded recorded;
+    FormHandler handler;
+};
+
+inline constexpr std::array<ButtonEntry, 3> kButtons = {{
+    {"Button1", Recorded::yes, &FormCore::Button1Click},
+    {"Button2", Recorded::yes, &FormCore::Button2Click},
+    {"Button3", Recorded::yes, &FormCore::Button3Click},
+}};
+static_assert(statesWhetherRecorded(kButtons), "a button row does not say whether its command is recorded");
 
 // The command items with each kind's item placed after the one its row names
 // in `menuAfter`: first in that item's submenu when it opens one, beside it
@@ -158,7 +206,7 @@ consteval auto withKindItems()
                 for (std::size_t j = size; j > i + 1; --j)
                     menu[j] = menu[j - 1];
                 const int level = menu[i].opensSubmenu() ? menu[i].level + 1 : menu[i].level;
-                menu[i + 1] = {info.menuItem, info.menuCaption, level, nullptr, &info};
+                menu[i + 1] = {info.menuItem, info.menuCaption, level, Recorded::yes, nullptr, &info};
                 placed[kind] = true;
                 ++size;
             }

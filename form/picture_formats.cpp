@@ -25,15 +25,14 @@ bool sameIgnoringCase(std::string_view one, std::string_view other)
     return std::ranges::equal(one, other, [&](char a, char b) { return lower(a) == lower(b); });
 }
 
-std::string refusal(std::string_view extension, std::span<const PictureFormat> writable)
+std::string extensionList(std::span<const PictureFormat> writable)
 {
-    std::string text = "unsupported file extension \".";
-    text.append(extension).append("\"; supported:");
+    std::string list;
     for (const PictureFormat format : writable)
         for (const std::string_view known : formatInfo(format).extensions)
             if (!known.empty())
-                text.append(" .").append(known);
-    return text;
+                list.append(list.empty() ? "." : " .").append(known);
+    return list;
 }
 
 }  // namespace
@@ -43,8 +42,8 @@ const PictureFormatInfo& formatInfo(PictureFormat format)
     return *std::ranges::find(kPictureFormats, format, &PictureFormatInfo::format);
 }
 
-std::variant<PictureFormat, std::string> formatForPath(std::string_view path,
-                                                       std::span<const PictureFormat> writable)
+std::variant<PictureFormat, UnsupportedExtension> chooseFormat(std::string_view path,
+                                                               std::span<const PictureFormat> writable)
 {
     const std::optional<std::string_view> extension = extensionOf(path);
     if (!extension)
@@ -53,7 +52,17 @@ std::variant<PictureFormat, std::string> formatForPath(std::string_view path,
         for (const std::string_view known : formatInfo(format).extensions)
             if (!known.empty() && sameIgnoringCase(*extension, known))
                 return format;
-    return refusal(*extension, writable);
+    return UnsupportedExtension{std::string(*extension), extensionList(writable)};
+}
+
+std::variant<PictureFormat, std::string> formatForPath(std::string_view path,
+                                                       std::span<const PictureFormat> writable)
+{
+    auto chosen = chooseFormat(path, writable);
+    if (const auto* format = std::get_if<PictureFormat>(&chosen))
+        return *format;
+    const auto& unsupported = std::get<UnsupportedExtension>(chosen);
+    return "unsupported file extension \"." + unsupported.extension + "\"; supported: " + unsupported.supported;
 }
 
 std::string_view pictureCreator() { return "Kurvix " KURVIX_VERSION; }

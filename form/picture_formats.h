@@ -39,9 +39,19 @@ inline constexpr std::array kTraceFormats{PictureFormat::png, PictureFormat::svg
 
 const PictureFormatInfo& formatInfo(PictureFormat format);
 
+// A file name whose extension no writable format has.
+struct UnsupportedExtension {
+    std::string extension;  // without its dot
+    std::string supported;  // the writable ones, each with its dot, separated by blanks
+};
+
 // The format the name of `path` asks for among `writable`: its extension in
-// any case, PNG for a name without one. Otherwise the reason the file is not
-// written, naming the extensions that are.
+// any case, PNG for a name without one. Otherwise what is wrong with the
+// name, for each program to word in its own language.
+std::variant<PictureFormat, UnsupportedExtension> chooseFormat(std::string_view path,
+                                                               std::span<const PictureFormat> writable);
+
+// The same, what is wrong worded in English, as kurvix-trace reports it.
 std::variant<PictureFormat, std::string> formatForPath(std::string_view path,
                                                        std::span<const PictureFormat> writable);
 

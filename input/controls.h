@@ -12,8 +12,8 @@
 namespace kurvix {
 
 // The window's controls whose caption, text or visibility the commands read or
-// change. Their captions and texts are the program's state: the selected
-// function kind is nothing but the caption of Label1.
+// change. Their captions and texts are the program's state; Label1 shows the
+// formula caption of the selected function kind, which the panel holds.
 enum class ControlId {
     Label1,  // formula caption: names the selected kind
     Label2,  // title of the input area, or the unit-length prompt

@@ -10,6 +10,11 @@
 
 namespace kurvix {
 
+bool isDecimalSeparator(char c)
+{
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+}
+
 #ifdef _WIN32
 
 // Windows keeps the user's number format in the regional settings, not in the
@@ -19,7 +24,8 @@ char localeDecimalSeparator()
     wchar_t separator[4] = {};
     const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
     const bool oneAsciiCharacter = length == 2 && separator[0] > 0 && separator[0] < 0x80;
-    return oneAsciiCharacter ? static_cast<char>(separator[0]) : '.';
+    return oneAsciiCharacter && isDecimalSeparator(static_cast<char>(separator[0])) ? static_cast<char>(separator[0])
+                                                                                     : '.';
 }
 
 #else
@@ -30,8 +36,8 @@ char localeDecimalSeparator()
     if (numeric == static_cast<locale_t>(nullptr))
         return '.';
     const char* const radix = ::nl_langinfo_l(RADIXCHAR, numeric);
-    const bool oneAsciiCharacter = radix[0] != '\0' && radix[1] == '\0' && static_cast<unsigned char>(radix[0]) < 0x80;
-    const char separator = oneAsciiCharacter ? radix[0] : '.';
+    const bool oneCharacter = radix[0] != '\0' && radix[1] == '\0';
+    const char separator = oneCharacter && isDecimalSeparator(radix[0]) ? radix[0] : '.';
     ::freelocale(numeric);
     return separator;
 }

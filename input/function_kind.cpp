@@ -13,7 +13,7 @@ const FunctionKindInfo& kindInfo(FunctionKind kind)
 void selectKind(Panel& panel, FunctionKind kind)
 {
     const FunctionKindInfo& info = kindInfo(kind);
-    panel.setText(ControlId::Label1, info.caption);
+    panel.setSelectedKind(kind);
     panel.setVisible(ControlId::Label5, info.showsC);
     panel.setVisible(ControlId::Edit3, info.showsC);
     panel.setVisible(ControlId::Label6, info.showsD);

@@ -39,7 +39,7 @@ struct FunctionKindInfo {
     std::string_view menuItem;     // the menu item whose click selects the kind
     std::string_view menuAfter;    // the item it follows: a submenu it comes first in, or one beside it
     std::string_view menuCaption;  // that item's caption
-    std::string_view caption;      // the formula caption, which is the kind's identity
+    std::string_view caption;      // the formula caption Label1 shows while the kind is selected
     bool showsC;                   // Label5 and Edit3 visible
     bool showsD;                   // Label6 and Edit4 visible
     int fieldCount;                // how many of Edit1..Edit4 the plot command parses
@@ -105,7 +105,8 @@ constexpr bool hasOneRowPerKindInOrder(const std::array<Row, Count>& rows)
 }
 static_assert(hasOneRowPerKindInOrder(kFunctionKinds), "kFunctionKinds is indexed by FunctionKind");
 
-// The kind command: shows the kind's caption in Label1 and its c and d fields.
+// The kind command: selects the kind, so Label1 shows its caption, and shows
+// its c and d fields.
 // It neither clears nor reads any field.
 void selectKind(Panel& panel, FunctionKind kind);
 

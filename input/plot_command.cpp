@@ -2,6 +2,7 @@
 #include "input/plot_command.h"
 
 #include <array>
+#include <optional>
 
 #include "input/function_kind.h"
 #include "input/number_conversion.h"
@@ -22,13 +23,11 @@ void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLen
                       char localeDecimalSeparator)
 {
     const PlotFrame frame = PlotFrame::centredOn(surface, unitLength);
-    for (const FunctionKindInfo& kind : kFunctionKinds) {
-        if (panel.text(ControlId::Label1) != kind.caption)
-            continue;
-        const Coefficients coefficients =
-            parseCoefficients(panel, kind.fieldCount, localeDecimalSeparator);
-        kind.plotter(frame, coefficients);
-    }
+    const std::optional<FunctionKind> kind = panel.selectedKind();
+    if (!kind)
+        return;
+    const FunctionKindInfo& info = kindInfo(*kind);
+    info.plotter(frame, parseCoefficients(panel, info.fieldCount, localeDecimalSeparator));
 }
 
 }  // namespace kurvix

@@ -33,7 +33,7 @@ void setVisible(Panel& panel, const std::array<ControlId, N>& controls, bool vis
 void enterUnitLengthSetting(Panel& panel, std::int32_t unitLength)
 {
     panel.setText(ControlId::Label2, kUnitLengthPrompt);
-    panel.setText(ControlId::Label1, "");
+    panel.setSelectedKind(std::nullopt);
     setVisible(panel, kHiddenForTheForm, false);
     panel.setText(ControlId::Edit1, std::to_string(unitLength));
 }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "form/command_line.h"
 #include "program_run.h"
 
 namespace {
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Trace, HelpAndVersion, ::testing::Values(
 
 #ifdef KURVIX_WINDOW_PATH
 INSTANTIATE_TEST_SUITE_P(Window, HelpAndVersion, ::testing::Values(
-    Answer{"HelpWithoutDisplay", KURVIX_WINDOW_PATH, "--help", "Usage: kurvix [QT-OPTION]... [FILE]\n"},
+    Answer{"HelpWithoutDisplay", KURVIX_WINDOW_PATH, "--help", "Usage: kurvix [QT-OPTION]... [--] [FILE]\n"},
     Answer{"VersionWithoutDisplay", KURVIX_WINDOW_PATH, "--version", kWindowVersion.c_str()},
     // After one of Qt's options: still answered before Qt looks for a display.
     Answer{"VersionAfterQtOption", KURVIX_WINDOW_PATH, "-style Fusion --version", kWindowVersion.c_str()}),
@@ -99,7 +102,10 @@ TEST_P(UnknownArguments, OneLineOnStandardErrorAndStatus2)
 INSTANTIATE_TEST_SUITE_P(Trace, UnknownArguments, ::testing::Values(
     Rejection{"UnknownOption", KURVIX_TRACE_PATH, "--bogus", "kurvix-trace: unknown option '--bogus' (try 'kurvix-trace --help')\n"},
     Rejection{"ScriptAsArgument", KURVIX_TRACE_PATH, "script.txt",
-              "kurvix-trace: unexpected argument 'script.txt' (try 'kurvix-trace --help')\n"}),
+              "kurvix-trace: unexpected argument 'script.txt' (try 'kurvix-trace --help')\n"},
+    // After "--" nothing is an option, not even --help.
+    Rejection{"HelpAfterEndOfOptions", KURVIX_TRACE_PATH, "-- --help",
+              "kurvix-trace: unexpected argument '--help' (try 'kurvix-trace --help')\n"}),
     CaseName());
 
 #ifdef KURVIX_WINDOW_PATH
@@ -109,9 +115,37 @@ INSTANTIATE_TEST_SUITE_P(Window, UnknownArguments, ::testing::Values(
               "kurvix: unknown option '--bogus' (try 'kurvix --help')\n"},
     // One drawing to open is taken, no second.
     Rejection{"SecondFileArgument", KURVIX_WINDOW_PATH, "-platform offscreen a.kurvix picture.png",
-              "kurvix: unexpected argument 'picture.png' (try 'kurvix --help')\n"}),
+              "kurvix: unexpected argument 'picture.png' (try 'kurvix --help')\n"},
+    Rejection{"SecondFileAfterEndOfOptions", KURVIX_WINDOW_PATH, "-platform offscreen -- -a.kurvix -b",
+              "kurvix: unexpected argument '-b' (try 'kurvix --help')\n"}),
     CaseName());
 #endif
+
+// The drawing the window opens at start: its first argument unless that is
+// an option, and whatever follows "--", however it starts.
+TEST(DrawingToOpen, IsTheFirstArgumentThatIsNoOption)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<std::string_view> drawing;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"a.kurvix"}, "a.kurvix"},
+        {{"-x", "a.kurvix"}, std::nullopt},
+        {{"--"}, std::nullopt},
+        {{"--", "-a.kurvix"}, "-a.kurvix"},
+        {{"--", "--help"}, "--help"},
+        {{"--", "--", "b"}, "--"},  // only the first "--" ends the options
+        {{"a.kurvix", "--"}, "a.kurvix"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"kurvix"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const kurvix::ProgramDescription program{"kurvix", "", true};
+        EXPECT_EQ(kurvix::drawingToOpen(program, static_cast<int>(argv.size()), argv.data()), c.drawing)
+            << ::testing::PrintToString(c.arguments);
+    }
+}
 
 #ifdef KURVIX_WINDOW_PATH
 // Without a display it can open, the window says so in one line naming the

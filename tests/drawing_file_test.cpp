@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -97,11 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"an unknown item", kHeader + "click N99\n", 2, "没有名为“N99”的菜单项或按钮"},
         RefusedCase{"state", kHeader + "state\n", 2, "未知的动作“state”"},
         RefusedCase{"undo", kHeader + "click N3\nundo\n", 3, "未知的动作“undo”"},
+        RefusedCase{"a step", kHeader + "click N7\nstep Edit1 1\n", 3, "作图里不能有 step"},
         RefusedCase{"a label", kHeader + "set Label1 y=ax+b   \n", 2, "没有名为“Label1”的输入框"},
         RefusedCase{"a size without height", kHeader + "size 10\n", 2, "宽和高"},
         RefusedCase{"a negative size", kHeader + "size -1 5\n", 2, "“-1”"},
         RefusedCase{"a size beyond a window's", kHeader + "size 100 2000000000\n", 2, "太大"},
-        RefusedCase{"Windows line ends", "# Kurvix drawing, version 1\r\nclick N3\r\n", 1, "回车符"},
+        RefusedCase{"a line too long", kHeader + "click N3\n" + std::string(kLongestActionLine + 1, ' ') + "\n", 3,
+                    "一行超过 4096 字节"},
+        RefusedCase{"a text too long", kHeader + "set Edit2 " + std::string(kLongestFieldText + 1, '1') + "\n", 2,
+                    "最多 1000 个字符"},
+        RefusedCase{"a bad escape", kHeader + "set-escaped Edit1 \\r\n", 2, "“\\r”不是转义"},
+        RefusedCase{"a blank first", kHeader + " click N3\n", 2, "不能以空格开头"},
+        RefusedCase{"a separator that is a digit", kHeader + "decimal-separator 7\n", 2, "“7” 不是"},
+        RefusedCase{"a control byte shown escaped", kHeader + "click N3\x01\n", 2, "控制字符 \\x01"},
         RefusedCase{"Latin-1", kHeader + "set Edit1 \xE9t\xE9\n", 2, "UTF-8"},
         RefusedCase{"a cut UTF-8 sequence", kHeader + "click N3\nset Edit1 \xE5\x86\n", 3, "UTF-8"},
         RefusedCase{"too large", kHeader + std::string(kLargestDrawingFile, '#'), 2, "1 MiB"},
@@ -111,19 +120,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawingFile, TakesAFileOfExactlyTheLimits)
 {
     std::string text = kHeader + "click N3\n";
-    text += std::string(kLargestDrawingFile - text.size() - 1, '#') + "\n";
+    while (text.size() < kLargestDrawingFile)
+        text += std::string(std::min(kLongestActionLine, kLargestDrawingFile - text.size() - 1), '#') + "\n";
     ASSERT_EQ(text.size(), kLargestDrawingFile);
     EXPECT_TRUE(std::holds_alternative<std::vector<DrawingAction>>(readDrawing(text)));
     const std::string mostCommands = kHeader + axesClicks(kMostDrawingCommands);
     EXPECT_TRUE(std::holds_alternative<std::vector<DrawingAction>>(readDrawing(mostCommands)));
 }
 
+// As Notepad saves it: a byte-order mark and CRLF line ends.
+TEST(DrawingFile, ReadsAFileFromWindowsAsItsOwn)
+{
+    std::string windows = "\xEF\xBB\xBF";
+    for (const char c : lessonText())
+        windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(std::get<std::vector<DrawingAction>>(readDrawing(windows)), kLesson);
+}
+
 TEST(DrawingFile, WritesNoFileItCouldNotOpenAgain)
 {
-    const auto withBreak = drawingText({DrawingAction::set(Edit2, "1\n2")});
-    ASSERT_TRUE(std::holds_alternative<DrawingRefusal>(withBreak));
-    EXPECT_NE(std::get<DrawingRefusal>(withBreak).reason.find("Edit2"), std::string::npos);
-    const auto huge = drawingText({DrawingAction::set(Edit1, std::string(kLargestDrawingFile, '1'))});
+    const std::vector<DrawingAction> pasted = {DrawingAction::set(Edit1, "0.5\r"), DrawingAction::set(Edit2, "1\n2"),
+                                               DrawingAction::click("N4")};
+    EXPECT_EQ(std::get<std::vector<DrawingAction>>(readDrawing(std::get<std::string>(drawingText(pasted)))), pasted);
+    const auto tooLongText = drawingText({DrawingAction::set(Edit2, std::string(kLongestFieldText + 1, '1'))});
+    ASSERT_TRUE(std::holds_alternative<DrawingRefusal>(tooLongText));
+    EXPECT_NE(std::get<DrawingRefusal>(tooLongText).reason.find("Edit2"), std::string::npos);
+    const auto huge = drawingText(std::vector(kLargestDrawingFile / (4 * kLongestFieldText),
+                                              DrawingAction::set(Edit1, std::string(kLongestFieldText, '\r'))));
     ASSERT_TRUE(std::holds_alternative<DrawingRefusal>(huge));
     EXPECT_NE(std::get<DrawingRefusal>(huge).reason.find("1 MiB"), std::string::npos);
     const auto tooLong = drawingText(std::vector(kMostDrawingCommands + 1, DrawingAction::click("N3")));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The drawing's record, undo and redo. In the core: undo at every depth gives
+// The drawing's record, undo and redo. Every command that changes the picture
+// or the state is recorded, whatever state it is run in. In the core: undo at every depth gives
 // the moment before each command and redo the moment after, with a checkpoint
 // after every command and with none. Through kurvix-trace: the record it
 // prints replays to the same pixels and state, and its undo and redo actions.
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,6 @@
 #include "drawing/drawing.h"
 #include "input/control_layout.h"
 #include "picture_host.h"
-#include "scoped_variable.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
@@ -100,7 +101,7 @@ class UndoRedo : public ::testing::TestWithParam<std::chrono::milliseconds> {};
 TEST_P(UndoRedo, GivesTheMomentBeforeAndAfterEveryCommand)
 {
     PictureHost host;
-    Drawing drawing(host, GetParam());
+    Drawing drawing(host, '.', GetParam());
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
 
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Checkpoints, UndoRedo,
 TEST(UndoRedo, TheDemonstrationCountsAsItsCommands)
 {
     PictureHost host;
-    Drawing drawing(host, std::chrono::milliseconds(0));
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
     const Moment start = momentOf(drawing, host);
@@ -165,7 +166,7 @@ TEST(UndoRedo, TheDemonstrationCountsAsItsCommands)
 TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
 {
     PictureHost host;
-    Drawing drawing(host);
+    Drawing drawing(host, '.');
     drawing.core().FormShow();
     drawing.core().click("N3");
     drawing.core().click("N5");
@@ -176,7 +177,7 @@ TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
     std::vector<std::string> lines;
     for (const DrawingAction& action : drawing.actions())
         lines.push_back(action.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"click N3", "click N7"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator .", "click N3", "click N7"}));
 }
 
 // Checkpoints on a picture that every command redraws wholly would each
@@ -184,7 +185,7 @@ TEST(UndoRedo, ANewCommandEndsWhatCouldBeRedone)
 TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
 {
     PictureHost host;
-    Drawing drawing(host, std::chrono::milliseconds(0));
+    Drawing drawing(host, '.', std::chrono::milliseconds(0));
     coverWithControls(host.picture(), drawing.core().panel());
     drawing.core().FormShow();
     const Moment start = momentOf(drawing, host);
@@ -202,14 +203,260 @@ TEST(UndoRedo, DropsOldCheckpointsAndStillUndoesToTheStart)
     EXPECT_TRUE(momentOf(drawing, host) == last);
 }
 
-// The decimal comma comes from the environment's locale, which Windows does
-// not read.
-#ifndef _WIN32
-TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
+// A surface that counts the pixels set on it.
+class CountingSurface final : public Surface {
+public:
+    std::int32_t clientWidth() const override { return kStartingClientSize.width; }
+    std::int32_t clientHeight() const override { return kStartingClientSize.height; }
+    void setPixel(std::int32_t, std::int32_t, Color) override { ++pixelsSet; }
+
+    std::size_t pixelsSet = 0;
+};
+
+// A window whose boxes answer at once.
+class QuietHost final : public FormHost {
+public:
+    CountingSurface& surface() override { return surface_; }
+    void showMessage(std::string_view) override {}
+    void showError(std::string_view) override {}
+    void pause(int) override {}
+    void closeWindow() override {}
+
+private:
+    CountingSurface surface_;
+};
+
+// What a command may change that the record must bring back. The fields'
+// texts are left out: the record keeps them as what each recorded command
+// read, and as they stand at its end.
+struct Observed {
+    std::size_t pixelsSet;
+    std::vector<std::string> controls;
+    std::int32_t unitLength;
+    bool operator==(const Observed&) const = default;
+};
+
+Observed observe(const FormCore& core, const CountingSurface& surface)
+{
+    Observed observed{surface.pixelsSet, {}, core.unitLength()};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const Panel& panel = core.panel();
+        observed.controls.push_back(std::string(panel.visible(id) ? "shown " : "hidden ") +
+                                    (isCoefficientField(id) ? "" : panel.text(id)));
+    }
+    return observed;
+}
+
+// Follows the commands one click runs, nested ones included, and notes any
+// change made while no recorded command was running: that change would be
+// missing from a replay.
+class UnrecordedChanges final : public CommandListener {
+public:
+    UnrecordedChanges(const FormCore& core, const CountingSurface& surface)
+        : core_(core), surface_(surface), last_(observe(core, surface))
+    {
+    }
+
+    void commandStarting(std::string_view name) override
+    {
+        if (isDrawingCommand(name) && recordedRunning_++ == 0)
+            noteChangesSinceLast();
+    }
+    void commandEnded(std::string_view name) override
+    {
+        if (isDrawingCommand(name) && --recordedRunning_ == 0)
+            last_ = observe(core_, surface_);
+    }
+    // After the click.
+    bool found()
+    {
+        noteChangesSinceLast();
+        return found_;
+    }
+
+private:
+    void noteChangesSinceLast() { found_ = found_ || !(observe(core_, surface_) == last_); }
+
+    const FormCore& core_;
+    const CountingSurface& surface_;
+    Observed last_;
+    int recordedRunning_ = 0;
+    bool found_ = false;
+};
+
+// Where each command is tried from, so that each can change something: "ok"
+// plots only with a kind selected and applies a unit length only in the
+// setting, and showing the panel needs it hidden.
+struct StartingState {
+    const char* what;
+    std::vector<std::pair<ControlId, const char*>> typed;
+    std::vector<const char*> clicks;
+};
+
+const std::vector<StartingState> kStartingStates = {
+    {"at start", {}, {}},
+    {"a line typed in", {{ControlId::Edit1, "1"}, {ControlId::Edit2, "-3"}}, {"N3", "N4"}},
+    {"the panel hidden", {}, {"Button2"}},
+    {"in the unit-length setting", {}, {"N19"}},
+};
+
+std::vector<std::string_view> everyClickable()
+{
+    std::vector<std::string_view> names;
+    for (const MenuEntry& entry : kMainMenu)
+        names.push_back(entry.name);
+    for (const ButtonEntry& button : kButtons)
+        names.push_back(button.name);
+    return names;
+}
+
+// A command left out of the record builds and runs, and undoing the next
+// command silently brings back a picture without it.
+TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
+{
+    for (const StartingState& start : kStartingStates)
+        for (const std::string_view name : everyClickable()) {
+            SCOPED_TRACE(std::string(name) + " " + start.what);
+            QuietHost host;
+            FormCore core(host, '.');
+            core.FormShow();
+            for (const auto& [field, text] : start.typed)
+                core.panel().setText(field, text);
+            for (const char* click : start.clicks)
+                core.click(click);
+            UnrecordedChanges changes(core, host.surface());
+            core.setCommandListener(&changes);
+            core.click(name);
+            EXPECT_FALSE(changes.found()) << name << " changes the picture or the state but is not recorded";
+        }
+}
+
+// Whether the drawing is at its last opened or saved moment, after each step
+// of a session: a drawing command, undo, redo, saving (setClean), opening a
+// drawing of two commands and forgetting the clean moment (resetClean).
+struct CleanCase {
+    const char* what;
+    std::vector<std::string> steps;
+    std::string cleanAfterEach;  // c clean, d with unsaved changes
+};
+
+const std::vector<CleanCase> kCleanCases = {
+    {"a command, undone and redone", {"N3", "undo", "redo"}, "dcd"},
+    {"help and About change nothing", {"N11", "N12"}, "cc"},
+    {"undo and redo around the saved moment", {"N3", "N5", "save", "undo", "redo"}, "ddcdc"},
+    {"a command after undoing past the saved moment", {"N3", "save", "undo", "N5", "undo", "redo"}, "dcdddd"},
+    {"a command from the saved moment", {"N3", "save", "N5", "undo"}, "dcdc"},
+    {"an opened drawing", {"open", "undo", "redo", "N3"}, "cdcd"},
+    {"forgetting the clean moment", {"N3", "save", "reset", "undo", "redo"}, "dcddd"},
+    // A step replaces the saved plot in place: the same number of commands,
+    // another picture, so nothing it reaches is the saved moment.
+    {"a step replacing the saved plot",
+     {"N7", "set Edit1 1.0", "set Edit2 0", "set Edit3 0", "Button1", "save", "step Edit1 1", "undo", "redo",
+      "step Edit1 -1"},
+     "dddddcdddd"},
+    {"a step replacing a plot made after saving",
+     {"N7", "set Edit1 1", "set Edit2 0", "set Edit3 0", "save", "Button1", "step Edit1 1", "undo", "redo"},
+     "ddddcddcd"},
+    // y = b^(cx) with b = 10: c = 2 is refused, and nothing was replaced.
+    {"a refused step after saving",
+     {"N17", "set Edit1 1", "set Edit2 10", "set Edit3 1", "set Edit4 0", "Button1", "save", "step Edit3 1", "undo"},
+     "ddddddccd"},
+};
+
+class CleanMoment : public ::testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanMoment, FollowsEveryStep)
 {
     PictureHost host;
-    const ScopedVariable german("LC_ALL", "de_DE.UTF-8");
-    Drawing drawing(host);
+    Drawing drawing(host, '.');
+    drawing.core().FormShow();
+    ASSERT_TRUE(drawing.isClean());
+    std::string clean;
+    for (const std::string& step : GetParam().steps) {
+        if (step == "undo")
+            drawing.undo();
+        else if (step == "redo")
+            drawing.redo();
+        else if (step == "save")
+            drawing.setClean();
+        else if (step == "reset")
+            drawing.resetClean();
+        else if (step == "open")
+            drawing.replaceWith({DrawingAction::click("N3"), DrawingAction::click("N5")});
+        else if (step.starts_with("set "))
+            drawing.core().panel().setText(*controlByName(step.substr(4, 5)), step.substr(10));
+        else if (step.starts_with("step "))
+            stepCoefficient(drawing, *controlByName(step.substr(5, 5)), std::stoi(step.substr(11)));
+        else
+            drawing.core().click(step);
+        clean += drawing.isClean() ? 'c' : 'd';
+    }
+    EXPECT_EQ(clean, GetParam().cleanAfterEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, CleanMoment, ::testing::ValuesIn(kCleanCases),
+                         [](const auto& session) { return "Session" + std::to_string(session.index); });
+
+// A host that notes, at each box, whether the drawing is clean now (c or d)
+// and whether it was before the command under way.
+class CleanAtBoxes final : public DrawingHost {
+public:
+    Picture& surface() override { return picture_; }
+    Picture& picture() override { return picture_; }
+    void showMessage(std::string_view) override
+    {
+        noted.insert(std::string{drawing->isClean() ? 'c' : 'd', drawing->wasCleanBeforeCommand() ? 'c' : 'd'});
+    }
+    void showError(std::string_view text) override { showMessage(text); }
+    void pause(int) override {}
+    void closeWindow() override {}
+
+    Drawing* drawing = nullptr;
+    std::set<std::string> noted;
+
+private:
+    Picture picture_;
+};
+
+// Closing during the demonstration abandons it: what it drew is no work to
+// keep, what was drawn before it is.
+TEST(CleanMoment, LeavesOutTheCommandUnderWay)
+{
+    for (const bool drawnBefore : {false, true}) {
+        SCOPED_TRACE(drawnBefore ? "axes drawn before" : "nothing before");
+        CleanAtBoxes host;
+        Drawing drawing(host, '.');
+        host.drawing = &drawing;
+        drawing.core().FormShow();
+        if (drawnBefore)
+            drawing.core().click("N3");
+        drawing.core().click("N20");
+        EXPECT_EQ(host.noted, (drawnBefore ? std::set<std::string>{"dd"} : std::set<std::string>{"cc", "dc"}));
+        EXPECT_FALSE(drawing.wasCleanBeforeCommand());
+    }
+}
+
+TEST(Record, CommandActionsLeaveOutTheTextsTypedSince)
+{
+    PictureHost host;
+    Drawing drawing(host, '.');
+    drawing.core().FormShow();
+    drawing.core().panel().setText(Edit1, "2");
+    drawing.core().click("N3");
+    drawing.core().panel().setText(Edit1, "5");
+    std::vector<std::string> lines;
+    for (const DrawingAction& action : drawing.commandActions())
+        lines.push_back(action.line());
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator .", "set Edit1 2", "click N3"}));
+    EXPECT_EQ(drawing.actions().back().line(), "set Edit1 5");
+}
+
+// The texts as typed, with the separator they were read with.
+TEST(Record, HoldsTheSizeTheSeparatorAndTheFieldsEachCommandRead)
+{
+    PictureHost host;
+    Drawing drawing(host, ',');
     drawing.core().FormShow();
     drawing.core().click("N11");  // help: not a drawing command
     drawing.core().panel().setText(Edit1, "0,5");
@@ -222,10 +469,9 @@ TEST(Record, HoldsTheSizeAndTheFieldsEachCommandRead)
     std::vector<std::string> lines;
     for (const DrawingAction& action : drawing.actions())
         lines.push_back(action.line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"set Edit1 0.5", "click N4", "click Button1", "size 300 200",
-                                               "set Edit2 -1", "click N19", "set Edit3 x"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"decimal-separator ,", "set Edit1 0,5", "click N4", "click Button1",
+                                               "size 300 200", "set Edit2 -1", "click N19", "set Edit3 x"}));
 }
-#endif
 
 std::vector<std::string> recordOf(const Drawing& drawing)
 {
@@ -239,7 +485,7 @@ std::vector<std::string> recordOf(const Drawing& drawing)
 // selected, its fields holding `texts`.
 struct StepSession {
     PictureHost host;
-    Drawing drawing{host};
+    Drawing drawing{host, '.'};
 
     StepSession(const char* kind, std::vector<std::pair<ControlId, const char*>> texts)
     {
@@ -341,6 +587,29 @@ TEST(CoefficientStep, RefusesATextThatIsNoNumberAndOnlyStepsTheUnitLengthForm)
     EXPECT_EQ(recordOf(stepped.drawing), expected);
 }
 
+// The separator is the one the drawing's commands read the fields with, not
+// the process's locale: a drawing opened with a comma steps "1,0" to "1,1".
+TEST(CoefficientStep, ReadsAndWritesTheSeparatorTheCommandsUse)
+{
+    for (const char separator : {',', '.'}) {
+        SCOPED_TRACE(std::string(1, separator));
+        PictureHost host;
+        Drawing drawing(host, separator);
+        drawing.core().FormShow();
+        drawing.core().click("N7");
+        typed({{Edit1, "1,0"}, {Edit2, "0"}, {Edit3, "0"}})(drawing, host);
+        const std::optional<std::string> error = stepCoefficient(drawing, Edit1, 1);
+        if (separator == ',') {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(drawing.core().panel().text(Edit1), "1,1");
+            EXPECT_TRUE(drawing.lastCommandPlotsSelectedKind());
+        } else {
+            EXPECT_EQ(error, "'1,0' is not a valid floating point value.");
+            EXPECT_EQ(drawing.core().panel().text(Edit1), "1,0");
+        }
+    }
+}
+
 TEST(CoefficientStep, ReplacesTheLastPlotOfAnOpenedDrawing)
 {
     StepSession stepped("N4", {});
@@ -348,7 +617,7 @@ TEST(CoefficientStep, ReplacesTheLastPlotOfAnOpenedDrawing)
                                  DrawingAction::set(Edit2, "0"), DrawingAction::click("Button1")});
     EXPECT_EQ(stepped.step(Edit2, 1), std::nullopt);
     EXPECT_EQ(recordOf(stepped.drawing),
-              (std::vector<std::string>{"click N4", "set Edit1 1", "set Edit2 1", "click Button1"}));
+              (std::vector<std::string>{"decimal-separator .", "click N4", "set Edit1 1", "set Edit2 1", "click Button1"}));
 }
 
 // The lines a `record` action printed, as a script.
@@ -394,11 +663,12 @@ TEST(Runner, UndoesAndRedoesSilently)
     EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
     EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
     EXPECT_EQ(run.eventsStartingWith("record "),
-              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record click N3", "record click N7",
-                                        "record set Edit1 1", "record set Edit2 0", "record set Edit3 0",
-                                        "record # Kurvix drawing, version 1", "record click N3",
-                                        "record click N7", "record set Edit1 1", "record set Edit2 0",
-                                        "record set Edit3 0", "record click Button1"}));
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0",
+                                        "record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0", "record click Button1"}));
 }
 
 TEST(Runner, StepsAFieldAsItsKeysDo)
@@ -410,6 +680,10 @@ TEST(Runner, StepsAFieldAsItsKeysDo)
     EXPECT_EQ(controls, std::vector<std::string>{"control Edit1 visible \"0.5\""});
     const std::vector<std::string> record = stepped.eventsStartingWith("record set Edit1");
     EXPECT_EQ(record, std::vector<std::string>{"record set Edit1 0.5"});
+    // After a decimal-separator line the step reads and writes that one.
+    const TraceRun comma = runTrace("decimal-separator ,\n" + session + "set Edit1 1,0\nstep Edit1 1\nstate\n");
+    ASSERT_EQ(comma.exitStatus, 0) << comma.diagnostics;
+    EXPECT_EQ(comma.eventsStartingWith("control Edit1"), std::vector<std::string>{"control Edit1 visible \"1,1\""});
     for (const char* script : {"step Edit5 1\n", "step Edit1\n", "step Edit1 x\n", "step Edit1 1.5\n"}) {
         SCOPED_TRACE(script);
         const TraceRun run = runTrace(script);

@@ -63,7 +63,7 @@ TEST(DynamicGraph, ValuesAreExactInDecimalAndBounded)
 
 struct Graphed {
     PictureHost host;
-    Drawing drawing{host};
+    Drawing drawing{host, '.'};
 
     // The axes and the sine a = 1, b = 1, c = 0, d = 0 selected.
     explicit Graphed(const char* kind = "sin1")

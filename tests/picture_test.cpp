@@ -240,7 +240,7 @@ private:
 TEST(Picture, OutOfMemoryReachesTheErrorBoxAndTheWindowCarriesOn)
 {
     ShortOfMemoryHost host;
-    FormCore form(host);
+    FormCore form(host, '.');
     form.FormShow();
     form.click("N3");
     EXPECT_EQ(host.errors, std::vector<std::string>{"Out of memory."});

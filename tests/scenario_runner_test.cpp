@@ -22,7 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/action_reader.h"
 #include "input/control_layout.h"
+#include "plot/picture.h"
+#include "tools/picture_file.h"
 #include "trace_harness.h"
 
 namespace kurvix::testing {
@@ -150,8 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"AFolder", "/", "Is a directory"},
                       UnwritableCase{"FullDevice", "/dev/full", "No space left on device"},
                       UnwritableCase{"NoPixels", "/dev/null", "the client area is empty", "size 0 10\n"},
-                      UnwritableCase{"MoreThanTheAddressSpace", "/dev/null", "Cannot allocate memory",
-                                     "size 2147483647 2147483647\n"},
                       UnwritableCase{"UnsupportedExtension", "/nonexistent-kurvix-folder/a.bmp",
                                      "unsupported file extension \".bmp\"; supported: .png .svg .pdf .jpg .jpeg"},
                       UnwritableCase{"TrailingDot", "/nonexistent-kurvix-folder/a.",
@@ -161,10 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"VectorMissingFolder", "/nonexistent-kurvix-folder/a.svg",
                                      "No such file or directory"},
                       UnwritableCase{"VectorNoPixels", "/nonexistent-kurvix-folder/a.pdf", "the client area is empty",
-                                     "size 10 0\n"},
-                      UnwritableCase{"VectorBeyondCairo", "/nonexistent-kurvix-folder/a.svg",
-                                     "the client area is larger than 8388607 pixels a side", "size 8388608 1\n"}),
+                                     "size 10 0\n"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& row) { return row.param.name; });
+
+// Client areas no script can set (a side is at most 65535), which the writers
+// still refuse rather than try.
+TEST(SavePicture, RefusesAreasBeyondTheAddressSpaceAndCairo)
+{
+    const struct {
+        const char* path;
+        PixelSize size;
+        const char* reason;
+    } cases[] = {{"/dev/null", {2147483647, 2147483647}, "Cannot allocate memory"},
+                 {"/nonexistent-kurvix-folder/a.svg", {8388608, 1},
+                  "the client area is larger than 8388607 pixels a side"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Picture picture;
+        picture.setClientSize(c.size);
+        EXPECT_EQ(savePicture(picture, opaque(kDefaultButtonFaceRgb), c.path), c.reason);
+    }
+}
 
 // A bad line is reported with what is wrong in it.
 TEST(Runner, SaysWhatIsWrongWithABadLine)
@@ -283,6 +301,49 @@ TEST(TraceProgram, PrintsTheTypicalParabola)
     EXPECT_EQ(run.events.back(), pixel(616, -170));
 }
 
+// As Notepad saves a script: a byte-order mark and CRLF line ends.
+TEST(Runner, ReadsAScriptFromWindowsAsItsOwn)
+{
+    const std::string script = "# axes and a parabola\nclick N3\nclick N7\nset Edit1 0.3\nset Edit2 -3\n"
+                               "set Edit3 2\nclick Button1\nundo\nredo\nstate\nrecord\n";
+    std::string windows = "\xEF\xBB\xBF";
+    for (const char c : script)
+        windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const TraceRun unix = runTrace(script);
+    const TraceRun fromWindows = runTrace(windows);
+    ASSERT_EQ(fromWindows.exitStatus, 0) << fromWindows.diagnostics;
+    EXPECT_TRUE(fromWindows.events == unix.events);
+}
+
+// A diagnostic is one line of text whatever the script held.
+TEST(Runner, ShowsControlBytesEscapedInItsDiagnostics)
+{
+    const struct {
+        std::string script;
+        const char* diagnostics;
+    } cases[] = {
+        {"click N3\x1b[2J\n",
+         "kurvix-trace: line 1: the line holds the control character \\x1b; write a text with one with set-escaped\n"},
+        {std::string("state\nfly\0\r\r\n", 13),
+         "kurvix-trace: line 2: the line holds the control character \\x00; write a text with one with set-escaped\n"},
+        {"size 10\t1\n", "kurvix-trace: line 1: size needs a width and a height\n"},
+        {"size 10 \t1\n", "kurvix-trace: line 1: expected a whole number of pixels, got '\\x091'\n"},
+        {"\xEF\xBB\xBFstate\nset Edit1 \xE9\n", "kurvix-trace: line 2: the line is not UTF-8 text\n"},
+        {"set-escaped Edit1 \\r\n",
+         "kurvix-trace: line 1: bad escape '\\r': a backslash is followed by another or by x and the two "
+         "lower-case hexadecimal digits of a control character\n"},
+        {"click N3\n" + std::string(kLongestActionLine + 1, '#') + "\nclick N5\n",
+         "kurvix-trace: line 2: the line is longer than 4096 bytes\n"},
+        {"size 65536 10\n", "kurvix-trace: line 1: a side of the client area is at most 65535 pixels, got '65536'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 40));
+        const TraceRun run = runTrace(c.script);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.diagnostics, c.diagnostics);
+    }
+}
+
 // What reaches the standard output before the run stops, the diagnostic and
 // the exit status, as the program's caller sees them.
 TEST(TraceProgram, StopsWithTheStatusOfABadLineOrAnUnwritableFile)
@@ -312,6 +373,28 @@ TEST(TraceProgram, StopsWithTheStatusOfABadLineOrAnUnwritableFile)
 
 // prlimit and a shell are the Linux way to make a real write fail.
 #ifndef _WIN32
+// An input that never ends a line costs one line's memory and ends at once;
+// a folder is no script.
+TEST(TraceProgram, EndsWithStatus2OnAnEndlessLineAndOnAFolder)
+{
+    const std::string diagnostics = temporaryFile("input.err");
+    const struct {
+        const char* input;
+        const char* said;
+    } cases[] = {{"/dev/zero", "kurvix-trace: line 1: the line is longer than 4096 bytes\n"},
+                 {"/", "kurvix-trace: cannot read the script from standard input: it is a folder, not a file\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::string command = std::string("timeout 60 '") + KURVIX_TRACE_PATH + "' <" + c.input +
+                                    " >/dev/null 2>'" + diagnostics + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        std::ifstream in(diagnostics);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.said);
+    }
+    std::remove(diagnostics.c_str());
+}
+
 // Events that cannot be written are no finished run either.
 TEST(TraceProgram, EventsThatCannotBeWrittenEndTheRunWithStatus3)
 {

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "input/decimal_separator.h"
 #include "input/panel.h"
 #include "program_run.h"
 #include "tools/scenario_runner.h"
@@ -47,7 +48,7 @@ TraceRun runTrace(std::string_view script)
     std::istringstream in{std::string(script)};
     std::ostringstream out;
     std::ostringstream diagnostics;
-    const int status = runScenario(in, out, diagnostics);
+    const int status = runScenario(in, out, diagnostics, localeDecimalSeparator());
     return runOf(status, out.str(), diagnostics.str());
 }
 
@@ -56,7 +57,7 @@ TraceRun runTraceAfterLastState(std::string_view script)
     std::istringstream in{std::string(script)};
     std::ostringstream out;
     std::ostringstream diagnostics;
-    const int status = runScenario(in, out, diagnostics);
+    const int status = runScenario(in, out, diagnostics, localeDecimalSeparator());
     const std::string events = out.str();
     // Only the events after the state are split into lines: those before it
     // may be the hundreds of thousands of pixels of a blanked canvas.

@@ -7,10 +7,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "program_run.h"
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "file_size_limit.h"
 #endif
@@ -117,6 +120,55 @@ TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget)
     EXPECT_EQ(contentsOf(file("target.png")), "new");
     EXPECT_EQ(fs::status(file("target.png")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Saving through a link writes the file it names, however it names it; a
+// link to nothing yet creates that file; a loop of links is an error.
+TEST_F(WholeFile, ALinkIsFollowedToTheFileItNames)
+{
+    fs::create_directory(file("sub"));
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links;  // link, what it names
+        const char* written;                                   // where the bytes go
+    } cases[] = {
+        {"relative", {{"link", "target"}}, "target"},
+        {"into another folder", {{"sub/link", "../target"}}, "target"},
+        {"absolute", {{"link", ""}}, "target"},  // "" names the target by its absolute path
+        {"chain", {{"first", "second"}, {"second", "sub/target"}}, "sub/target"},
+        {"dangling", {{"link", "sub/new"}}, "sub/new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, named] : c.links)
+            fs::create_symlink(*named ? fs::path(named) : file("target"), file(link));
+        EXPECT_EQ(writeWholeFile(file(c.links.front().first), c.name), std::nullopt);
+        EXPECT_EQ(contentsOf(file(c.written)), c.name);
+        for (const auto& [link, named] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(file(link))) << link;
+            fs::remove(file(link));
+        }
+        fs::remove(file(c.written));
+    }
+    fs::create_symlink("loop", file("loop"));
+    EXPECT_EQ(writeWholeFile(file("loop"), "x"), "Too many levels of symbolic links");
+}
+
+// Root, as the tests run in CI, replaces a file of another user's as theirs.
+TEST_F(WholeFile, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t otherUser = 12345;
+    constexpr gid_t otherGroup = 23456;
+    ASSERT_EQ(writeWholeFile(file("theirs.png"), "old"), std::nullopt);
+    ASSERT_EQ(::chown(file("theirs.png").c_str(), otherUser, otherGroup), 0);
+    EXPECT_EQ(writeWholeFile(file("theirs.png"), "new"), std::nullopt);
+    struct stat written {};
+    ASSERT_EQ(::stat(file("theirs.png").c_str(), &written), 0);
+    EXPECT_EQ(written.st_uid, otherUser);
+    EXPECT_EQ(written.st_gid, otherGroup);
+    EXPECT_EQ(contentsOf(file("theirs.png")), "new");
 }
 
 #endif

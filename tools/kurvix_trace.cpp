@@ -2,15 +2,20 @@
 // kurvix-trace: plays a scripted session of Kurvix without a window and prints
 // every pixel, box and pause the program produces.
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <cstdio>
 #endif
 
 #include "files/whole_file.h"
+#include "input/decimal_separator.h"
 #include "plot/x87_instructions.h"
 #include "tools/scenario_runner.h"
 #include "tools/trace_help.h"
@@ -28,6 +33,18 @@ void useBinaryStandardStreams()
 #endif
 }
 
+// Why the standard input is no script to read, if it is not: a folder, or a
+// descriptor that is not open.
+const char* unreadableInput()
+{
+    struct stat status {};
+    if (::fstat(::fileno(stdin), &status) != 0)
+        return std::strerror(errno);
+    if ((status.st_mode & S_IFMT) == S_IFDIR)
+        return "it is a folder, not a file";
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -42,8 +59,12 @@ int main(int argc, char* argv[])
     if (const auto status = kurvix::rejectArguments(kurvix::kTraceProgram, argc, argv, std::cerr))
         return *status;
     kurvix::reportFileSizeLimitAsWriteError();
+    if (const char* reason = unreadableInput()) {
+        std::cerr << "kurvix-trace: cannot read the script from standard input: " << reason << '\n';
+        return 2;
+    }
     std::ios::sync_with_stdio(false);
-    const int status = kurvix::runScenario(std::cin, std::cout, std::cerr);
+    const int status = kurvix::runScenario(std::cin, std::cout, std::cerr, kurvix::localeDecimalSeparator());
     std::cout.flush();
     // Events that did not reach a full disk or a file-size limit are not a
     // finished run.

@@ -30,18 +30,22 @@ std::optional<std::string> savePicture(const Picture& picture, Argb background, 
     const std::variant<PictureFormat, std::string> chosen = formatForPath(path, kTraceFormats);
     if (const auto* refusal = std::get_if<std::string>(&chosen))
         return *refusal;
-    switch (std::get<PictureFormat>(chosen)) {
+    // Every format is named, so that one added to the list does not build
+    // until the runner writes it or says it does not.
+    switch (const PictureFormat format = std::get<PictureFormat>(chosen)) {
+    case PictureFormat::png:
+        return savePng(picture, background, path);
     case PictureFormat::svg:
     case PictureFormat::pdf: {
-        const VectorFormat vector = std::get<PictureFormat>(chosen) == PictureFormat::svg ? VectorFormat::svg
-                                                                                            : VectorFormat::pdf;
+        const VectorFormat vector = format == PictureFormat::svg ? VectorFormat::svg : VectorFormat::pdf;
         return saveEncoded(path, [&](std::string& out) { return encodeVectorPicture(picture, background, vector, out); });
     }
     case PictureFormat::jpeg:
         return saveEncoded(path, [&](std::string& out) { return encodeJpeg(picture, background, out); });
-    default:  // PNG; the runner has no BMP writer
-        return savePng(picture, background, path);
+    case PictureFormat::bmp:
+        break;  // not among kTraceFormats, so never chosen
     }
+    return "kurvix-trace writes no BMP";
 }
 
 }  // namespace kurvix

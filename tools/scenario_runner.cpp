@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tools/scenario_runner.h"
 
-#include <charconv>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "form/form_core.h"
+#include "drawing/action_reader.h"
 #include "drawing/coefficient_step.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
@@ -86,18 +86,43 @@ struct UnwritableFile {
     std::string reason;
 };
 
-std::int32_t parseSize(std::string_view text)
+std::string inQuotes(std::string_view text) { return "'" + printableText(text) + "'"; }
+
+// Why a line is no action, in the runner's words.
+std::string reasonOf(const LineRefusal& refusal)
 {
-    std::int32_t value = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0)
-        throw BadLine{"expected a whole number of pixels, got '" + std::string(text) + "'"};
-    return value;
+    const std::string& detail = refusal.detail;
+    switch (refusal.fault) {
+    case LineFault::TooLong: return "the line is longer than " + std::to_string(kLongestActionLine) + " bytes";
+    case LineFault::NotUtf8: return "the line is not UTF-8 text";
+    case LineFault::ControlCharacter:
+        return "the line holds the control character " + detail + "; write a text with one with set-escaped";
+    case LineFault::StartsWithBlank: return "a line starts with its action, not with a blank";
+    case LineFault::UnknownAction: return "unknown action " + inQuotes(detail);
+    case LineFault::SizeNeedsTwoSides: return "size needs a width and a height";
+    case LineFault::SizeNotANumber: return "expected a whole number of pixels, got " + inQuotes(detail);
+    case LineFault::SizeTooLarge:
+        return "a side of the client area is at most " + std::to_string(kLargestClientSide) + " pixels, got " +
+               inQuotes(detail);
+    case LineFault::NoSuchField: return "no field named " + inQuotes(detail);
+    case LineFault::NoSuchItem: return "no menu item or button named " + inQuotes(detail);
+    case LineFault::BadEscape:
+        return "bad escape " + inQuotes(detail) + ": a backslash is followed by another or by x and the two " +
+               "lower-case hexadecimal digits of a control character";
+    case LineFault::TextTooLong:
+        return "a field holds at most " + std::to_string(kLongestFieldText) + " characters";
+    case LineFault::BadDecimalSeparator:
+        return "decimal-separator takes one punctuation character, got " + inQuotes(detail);
+    case LineFault::StepNeedsUnits: return "step needs a field and a number of units";
+    case LineFault::StepUnitsNotANumber: return "expected a whole number of units, got " + inQuotes(detail);
+    }
+    return "unknown action";
 }
 
 class Session {
 public:
-    explicit Session(EventWriter& events) : events_(events), host_(events), drawing_(host_), form_(drawing_.core())
+    Session(EventWriter& events, char decimalSeparator)
+        : events_(events), host_(events), drawing_(host_, decimalSeparator), form_(drawing_.core())
     {
         form_.FormShow();
         coverWithControls(host_.surface().picture(), form_.panel());
@@ -107,79 +132,51 @@ public:
 
     void play(std::string_view line)
     {
-        const std::size_t blank = line.find(' ');
-        const std::string_view action = line.substr(0, blank);
-        const std::string_view rest = blank == std::string_view::npos ? "" : line.substr(blank + 1);
-        if (action == "size")
-            resize(rest);
-        else if (action == "click")
-            click(rest);
-        else if (action == "set")
-            setText(rest);
-        else if (action == "step")
-            step(rest);
-        else if (action == "save")
-            save(rest);
-        else if (action == "state")
-            printState(blank);
+        const ReadLine read = readActionLine(line);
+        if (const auto* refusal = std::get_if<LineRefusal>(&read))
+            throw BadLine{reasonOf(*refusal)};
+        if (const auto* action = std::get_if<DrawingAction>(&read))
+            perform(*action);
+        else if (const auto* step = std::get_if<StepAction>(&read))
+            stepField(*step);
+        else if (const auto* other = std::get_if<OtherAction>(&read))
+            playOwnAction(*other);
+    }
+
+private:
+    void perform(const DrawingAction& action)
+    {
+        switch (action.kind) {
+        case DrawingAction::Kind::Size: host_.surface().resize(action.size.width, action.size.height); break;
+        case DrawingAction::Kind::Set: form_.panel().setText(action.field, action.text); break;
+        case DrawingAction::Kind::Click: form_.click(action.text); break;
+        case DrawingAction::Kind::DecimalSeparator: drawing_.setDecimalSeparator(action.separator); break;
+        }
+    }
+
+    // The runner's actions that a drawing does not hold.
+    void playOwnAction(const OtherAction& other)
+    {
+        const std::string_view line = other.line;
+        const bool argumentsFollow = line.size() > other.name.size();
+        if (other.name == "save")
+            save(argumentsFollow ? line.substr(other.name.size() + 1) : std::string_view());
+        else if (other.name == "state")
+            printState(argumentsFollow);
         else if (line == "undo")
             undo();
         else if (line == "redo")
             redo();
         else if (line == "record")
             printRecord();
-        else if (action.empty())
-            throw BadLine{"a line starts with its action, not with a blank"};
         else
-            throw BadLine{"unknown action '" + std::string(action) + "'"};
-    }
-
-private:
-    void resize(std::string_view arguments)
-    {
-        const std::size_t blank = arguments.find(' ');
-        if (blank == std::string_view::npos)
-            throw BadLine{"size needs a width and a height"};
-        const std::int32_t width = parseSize(arguments.substr(0, blank));
-        const std::int32_t height = parseSize(arguments.substr(blank + 1));
-        host_.surface().resize(width, height);
-    }
-
-    void click(std::string_view name)
-    {
-        if (!FormCore::isClickable(name))
-            throw BadLine{"no menu item or button named '" + std::string(name) + "'"};
-        form_.click(name);
-    }
-
-    static ControlId fieldNamed(std::string_view name)
-    {
-        const std::optional<ControlId> id = controlByName(name);
-        if (!id || !isCoefficientField(*id))
-            throw BadLine{"no field named '" + std::string(name) + "'"};
-        return *id;
-    }
-
-    void setText(std::string_view arguments)
-    {
-        const std::size_t blank = arguments.find(' ');
-        const std::string_view text = blank == std::string_view::npos ? "" : arguments.substr(blank + 1);
-        form_.panel().setText(fieldNamed(arguments.substr(0, blank)), text);
+            throw BadLine{reasonOf({LineFault::UnknownAction, std::string(other.name)})};
     }
 
     // As Up, Down, Page Up and Page Down in the field do.
-    void step(std::string_view arguments)
+    void stepField(const StepAction& step)
     {
-        const std::size_t blank = arguments.find(' ');
-        if (blank == std::string_view::npos)
-            throw BadLine{"step needs a field and a number of units"};
-        const ControlId field = fieldNamed(arguments.substr(0, blank));
-        const std::string_view count = arguments.substr(blank + 1);
-        std::int32_t units = 0;
-        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), units);
-        if (error != std::errc() || end != count.data() + count.size())
-            throw BadLine{"expected a whole number of units, got '" + std::string(count) + "'"};
-        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, field, units))
+        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
             host_.showError(*refusal);
     }
 
@@ -192,10 +189,9 @@ private:
             throw UnwritableFile{std::string(path), std::move(*failure)};
     }
 
-    // `blank`: where the action's name ended, if anything followed it.
-    void printState(std::size_t blank)
+    void printState(bool argumentsFollow)
     {
-        if (blank != std::string_view::npos)
+        if (argumentsFollow)
             throw BadLine{"state takes nothing after it"};
         events_.numbered("unit ", form_.unitLength());
         for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -233,37 +229,36 @@ private:
     FormCore& form_;
 };
 
-bool isIgnored(std::string_view line)
-{
-    return line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#';
-}
-
 }  // namespace
 
-int runScenario(std::istream& script, std::ostream& events, std::ostream& diagnostics)
+int runScenario(std::istream& script, std::ostream& events, std::ostream& diagnostics, char decimalSeparator)
 {
     EventWriter writer(events);
-    Session session(writer);
+    Session session(writer, decimalSeparator);
+    ActionLines lines(script);
+    const auto stop = [&](std::string_view reason, int status) {
+        writer.flush();
+        events.flush();
+        diagnostics << "kurvix-trace: line " << lines.number() << ": " << reason << '\n';
+        return status;
+    };
     std::string line;
     // Each line's events reach the stream before the next line is read, as an
     // interactive caller expects.
-    for (long number = 1; !session.closed() && std::getline(script, line); ++number, writer.flush()) {
-        if (isIgnored(line))
-            continue;
+    while (!session.closed()) {
+        const ActionLines::Next next = lines.next(line);
+        if (next == ActionLines::Next::End)
+            break;
+        if (next == ActionLines::Next::TooLong)
+            return stop(reasonOf({LineFault::TooLong, {}}), 2);
         try {
             session.play(line);
         } catch (const BadLine& bad) {
-            writer.flush();
-            events.flush();
-            diagnostics << "kurvix-trace: line " << number << ": " << bad.reason << '\n';
-            return 2;
+            return stop(bad.reason, 2);
         } catch (const UnwritableFile& file) {
-            writer.flush();
-            events.flush();
-            diagnostics << "kurvix-trace: line " << number << ": cannot write " << file.path << ": " << file.reason
-                        << '\n';
-            return 3;
+            return stop("cannot write " + printableText(file.path) + ": " + file.reason, 3);
         }
+        writer.flush();
     }
     return 0;
 }

@@ -9,6 +9,8 @@ namespace kurvix {
 // writes every event to `events`. Returns the process exit status: 0 at the end
 // of the script or when the window closes, 2 at the first bad line and 3 at the
 // first picture that cannot be saved, both reported on `diagnostics`.
-int runScenario(std::istream& script, std::ostream& events, std::ostream& diagnostics);
+// `decimalSeparator` is the one "ok" reads fields with besides the point,
+// until a `decimal-separator` line names another.
+int runScenario(std::istream& script, std::ostream& events, std::ostream& diagnostics, char decimalSeparator);
 
 }  // namespace kurvix

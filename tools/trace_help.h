@@ -12,15 +12,23 @@ Plays a session of Kurvix without a window: reads actions, one a line, from
 standard input, runs them through the window's own commands and prints every
 event on standard output.
 
-Actions (blank lines and lines starting with # are skipped):
-  size W H        set the client area to W x H pixels
+Actions (blank lines and lines starting with # are skipped; lines end in LF
+or CRLF, hold at most 4096 bytes of UTF-8 and may follow a byte-order mark):
+  size W H        set the client area to W x H pixels (at most 65535 a side)
   click NAME      click a menu item or button: N1-N20, B1, sin1, cos1, tan1,
                   Button1-Button3
   set NAME TEXT   set the text of Edit1-Edit4 to everything after NAME and
-                  the blank that follows it
+                  the blank that follows it (at most 1000 characters)
+  set-escaped NAME TEXT
+                  the same, \\ being a backslash and \xHH (lower-case hex)
+                  a control character such as \x0d (CR) or \x0a (LF)
   step NAME UNITS step the number in Edit1-Edit4 by UNITS of its last decimal
                   place and replot, as Up and Down (1, -1) and Page Up and
                   Page Down (10, -10) do in the window
+  decimal-separator C
+                  read the fields of the commands after it with the
+                  punctuation character C as well as the point (without it,
+                  the locale's)
   state           print the unit length and the state of every control
   save FILE       write the client area's picture to FILE as PNG, SVG, PDF or
                   JPEG by its extension (.png, .svg, .pdf, .jpg, .jpeg; PNG
@@ -34,6 +42,7 @@ Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
 Options:
   -h, --help     print this help and exit
       --version  print the version and exit
+      --         end the options
 
 Exit status: 0 at the end of the script or when the window closes, 2 at the
 first bad line, 3 when the file of a save or the events cannot be written, or

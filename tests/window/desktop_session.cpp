@@ -116,6 +116,7 @@ DesktopSession::DesktopSession() : environment_(QProcessEnvironment::systemEnvir
         return;
     }
     environment_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+    environment_.insert(QStringLiteral("XDG_STATE_HOME"), stateFolder_.path());
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     display_ = xcb_connect((':' + display).constData(), nullptr);
     if (xcb_connection_has_error(display_))
@@ -126,7 +127,7 @@ DesktopSession::~DesktopSession()
 {
     if (display_)
         xcb_disconnect(display_);
-    for (QProcess* process : {&cover_, &program_, &server_}) {
+    for (QProcess* process : {&cover_, &program_, &windowManager_, &server_}) {
         if (process->state() == QProcess::NotRunning)
             continue;
         process->terminate();
@@ -178,24 +179,56 @@ bool DesktopSession::launch(const QString& program, const QProcessEnvironment& e
     return true;
 }
 
+void DesktopSession::killProgram()
+{
+    program_.kill();
+    program_.waitForFinished(kStartTimeout);
+}
+
+// A window manager announces itself in the root window's
+// _NET_SUPPORTING_WM_CHECK.
+bool DesktopSession::startWindowManager(const QString& windowManager)
+{
+    windowManager_.setProcessEnvironment(environment_);
+    windowManager_.start(windowManager, {});
+    if (!windowManager_.waitForStarted(kStartTimeout)) {
+        failure_ = windowManager + QStringLiteral(" does not start");
+        return false;
+    }
+    const QByteArray name = "_NET_SUPPORTING_WM_CHECK";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(display_, xcb_intern_atom(display_, 0, static_cast<std::uint16_t>(name.size()), name.constData()),
+                              nullptr),
+        &std::free);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display_)).data->root;
+    const bool managing = atom && waitFor([&] {
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+            xcb_get_property_reply(display_, xcb_get_property(display_, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                                   nullptr),
+            &std::free);
+        return property && xcb_get_property_value_length(property.get()) > 0;
+    }, kStartTimeout);
+    if (!managing)
+        failure_ = windowManager + QStringLiteral(" does not manage the screen");
+    return managing;
+}
+
+// Asked of the X server itself: under a window manager that puts the window
+// in a frame, `xdotool getwindowgeometry` adds the frame's offset twice.
 QRect DesktopSession::windowGeometry(const QString& window) const
 {
-    const QString shell = QString::fromLatin1(
-        run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}));
-    QRect geometry;
-    for (const QString& line : shell.split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char('='), 1).toInt();
-        const QString key = line.section(QLatin1Char('='), 0, 0);
-        if (key == QLatin1String("X"))
-            geometry.moveLeft(value);
-        else if (key == QLatin1String("Y"))
-            geometry.moveTop(value);
-        else if (key == QLatin1String("WIDTH"))
-            geometry.setWidth(value);
-        else if (key == QLatin1String("HEIGHT"))
-            geometry.setHeight(value);
-    }
-    return geometry;
+    const xcb_window_t id = window.toUInt();
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(display_, xcb_get_geometry(display_, id), nullptr), &std::free);
+    if (!geometry)
+        return {};
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> onRoot(
+        xcb_translate_coordinates_reply(display_, xcb_translate_coordinates(display_, id, geometry->root, 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!onRoot)
+        return {};
+    return QRect(onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height);
 }
 
 QSet<QString> DesktopSession::visibleWindowsOfProgram() const

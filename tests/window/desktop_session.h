@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,9 @@ namespace kurvix::testing {
 // person would: real mouse clicks and key presses through xdotool, and
 // screenshots of what the screen shows. Menu items are found on the screen
 // from the glyphs their captions leave, so nothing in the program helps.
-// Everything started here is stopped when the session ends.
+// Everything started here is stopped when the session ends. The programs
+// get a state folder of the session's own, so the work one leaves behind
+// reaches no other session and no user's.
 class DesktopSession {
 public:
     DesktopSession();
@@ -31,15 +34,24 @@ public:
     // Why the session could not start, or empty when it runs.
     const QString& failure() const { return failure_; }
 
+    // Starts a window manager (openbox) and waits until it manages the
+    // screen. Without one the program's windows have no frames.
+    bool startWindowManager(const QString& windowManager);
+
     // Starts the program and waits for its main window; `environment` adds
-    // to the program's environment.
+    // to the program's environment. Once it has ended, it can be started
+    // again.
     bool launch(const QString& program, const QProcessEnvironment& environment = {},
                 const QStringList& arguments = {});
+    // Kills the program with SIGKILL, as a crash or a power cut ends it, and
+    // waits for its end.
+    void killProgram();
 
     // The main window's client area (below the menu) in screen coordinates.
     QRect clientArea() const { return clientArea_; }
     QRect windowArea() const { return windowArea_; }
     QRect windowGeometry(const QString& window) const;
+    const QString& mainWindow() const { return mainWindow_; }
 
     // Opens the menus down to the item and clicks it; an item with a submenu
     // is left open.
@@ -95,9 +107,11 @@ private:
     bool isPopup(const QString& window) const;
     std::optional<QPoint> menuItemSpot(QRect menu, bool isMenuBar, int index) const;
 
+    QTemporaryDir stateFolder_;
     QProcessEnvironment environment_;
     QString failure_;
     QProcess server_;
+    QProcess windowManager_;
     QProcess program_;
     QProcess cover_;
     xcb_connection_t* display_ = nullptr;  // for screenshots

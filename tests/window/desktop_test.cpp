@@ -4,7 +4,9 @@
 // uncovered, and last the window resized; a window made too large for its
 // image; the guided tour played from its menu item to its end, its boxes
 // closed with Enter; the panel scrolled to and used at a display scale of 2;
-// and the program ended from outside in the middle of the tour.
+// the program ended from outside in the middle of the tour; and, under a
+// window manager, unsaved work asked about on closing and brought back after
+// the program was killed.
 
 #include <QtTest>
 #include <array>
@@ -13,6 +15,7 @@
 
 #include "desktop_session.h"
 #include "guided_tour_expectations.h"
+#include "input/control_layout.h"
 #include "tour_pictures.h"
 #include "typical_parabola.h"
 
@@ -344,7 +347,53 @@ private slots:
         QCOMPARE(*status, 0);
     }
 
+    // With a window manager, as a person works: Alt+F4 with unsaved work asks,
+    // and Esc (取消) keeps the window and its drawing. Killed, the program
+    // offers the drawing back at its next start, and Return restores the
+    // same picture.
+    void unsavedWorkIsAskedAboutAndSurvivesAKill()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.startWindowManager(QStringLiteral(KURVIX_OPENBOX)), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QVERIFY(session.chooseMenuItem("N3"));
+        QVERIFY(session.chooseMenuItem("N7"));
+        // The window manager gives the window the keyboard once the menu has gone.
+        QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
+        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
+            session.typeIntoField(field, QString::fromLatin1(text));
+        session.clickClient(kOkButton);
+        if (!waitFor([&] { return missingDots(session).isEmpty(); }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the parabola is not drawn")));
+        const QImage drawn = pictureAbovePanel(session);
+
+        QSet<QString> seen = session.visibleWindowsOfProgram();
+        session.pressKey(QStringLiteral("alt+F4"));
+        const QString box = waitForFocusedBox(session, seen);
+        QVERIFY(!box.isEmpty());
+        session.pressKey(QStringLiteral("Escape"));
+        QVERIFY(waitFor([&] { return !session.visibleWindowsOfProgram().contains(box); }));
+        QCOMPARE(session.exitStatusWithin(500), std::nullopt);
+        if (!waitFor([&] { return pictureAbovePanel(session) == drawn; }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the drawing is not kept after 取消")));
+
+        session.killProgram();
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QSet<QString> started{session.mainWindow()};
+        const QString offer = waitForFocusedBox(session, started);
+        QVERIFY(!offer.isEmpty());
+        closeBox(session, offer);
+        if (!waitFor([&] { return pictureAbovePanel(session) == drawn; }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the drawing is not restored")));
+    }
+
 private:
+    // The client area above the input panel, where no caret blinks.
+    static QImage pictureAbovePanel(const DesktopSession& session)
+    {
+        return session.clientImage().copy(0, 0, kStartingClientSize.width, 560);
+    }
     void closeNextBox(DesktopSession& session, QSet<QString>& seen)
     {
         const QString box = waitForFocusedBox(session, seen);

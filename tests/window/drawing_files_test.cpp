@@ -6,8 +6,14 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -77,10 +83,12 @@ private slots:
                                             : action->text() + QLatin1Char(' ') + action->shortcut().toString());
         QCOMPARE(shown, (QStringList{QStringLiteral("复制图片 Ctrl+Shift+C"), QStringLiteral("保存图片… Ctrl+S"),
                                      QStringLiteral("打印… Ctrl+P"), QStringLiteral("-"), QStringLiteral("打开作图… Ctrl+O"),
-                                     QStringLiteral("保存作图… Ctrl+Shift+S"), QStringLiteral("-"),
+                                     QStringLiteral("最近的作图 "), QStringLiteral("保存作图… Ctrl+Shift+S"), QStringLiteral("-"),
                                      QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y"), QStringLiteral("-"),
                                      QStringLiteral("动态作图… ")}));
-        QVERIFY(form_->drawingFiles().redoAction().shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+        // Both redo keys on every platform, whatever its own are.
+        QCOMPARE(form_->drawingFiles().redoAction().shortcuts().mid(0, 2),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
         QVERIFY(!form_->drawingFiles().undoAction().isEnabled());
         trigger("N3");
         QVERIFY(form_->drawingFiles().undoAction().isEnabled());
@@ -134,12 +142,53 @@ private slots:
         QCOMPARE(form_->canvas().snapshot(), both);
     }
 
+    // The window takes the drawing's client size where the screen (1280 ×
+    // 1024) has room for it; a larger one scrolls, opening on its centre; a
+    // side too small for the panel is raised, and the user told. New plots
+    // then use that client area's centre.
+    void openingTakesTheFilesClientSize_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("fits") << QByteArray("700 650") << QSize(700, 650) << false << false;
+        QTest::newRow("from a larger screen") << QByteArray("2000 1500") << QSize(2000, 1500) << true << false;
+        QTest::newRow("taller than the screen") << QByteArray("700 1500") << QSize(700, 1500) << true << false;
+        QTest::newRow("none") << QByteArray("0 0") << QSize(561, 625) << false << true;
+        QTest::newRow("narrow") << QByteArray("100 700") << QSize(561, 700) << false << true;
+        // Larger than the largest image of it that 保存图片… would make.
+        QTest::newRow("too long") << QByteArray("65535 700") << QSize(8192, 700) << true << true;
+        QTest::newRow("too large") << QByteArray("65535 65535") << QSize(8192, 8192) << true << true;
+    }
     void openingTakesTheFilesClientSize()
     {
-        writeFile(pathIn("small.kurvix"), "# Kurvix drawing, version 1\nsize 400 300\nclick N3\n");
-        QVERIFY(form_->drawingFiles().openFrom(pathIn("small.kurvix")));
-        QTRY_COMPARE(form_->canvas().size(), QSize(400, 300));
-        QCOMPARE(form_->canvas().picture().pixel(200, 11), opaque(0xFFFF00));
+        QFETCH(QByteArray, size);
+        QFETCH(QSize, client);
+        QFETCH(bool, scrolls);
+        QFETCH(bool, told);
+        writeFile(pathIn("sized.kurvix"), "# Kurvix drawing, version 1\nsize " + size + "\nclick N3\n");
+        QVERIFY(form_->drawingFiles().openFrom(pathIn("sized.kurvix")));
+        QTRY_COMPARE(form_->canvas().size(), client);
+        QCOMPARE(boxes_.size(), std::size_t{told ? 1U : 0U});
+        if (told)
+            QVERIFY(boxes_.front().text.contains(QString::fromLatin1(size).replace(' ', QStringLiteral(" × "))));
+        QVERIFY(form_->screen()->availableGeometry().contains(form_->frameGeometry()));
+        auto& view = *qobject_cast<QScrollArea*>(form_->centralWidget());
+        QCOMPARE(view.verticalScrollBar()->isVisible(), scrolls);
+        // The axes' crossing, the drawing's centre, is in view.
+        const QPoint centre(client.width() / 2, client.height() / 2);
+        QVERIFY(view.viewport()->rect().contains(form_->canvas().mapTo(view.viewport(), centre)));
+        QCOMPARE(form_->surface().clientWidth(), client.width());
+        QCOMPARE(form_->surface().clientHeight(), client.height());
+        trigger("N5");
+        trigger("N3");
+        QCOMPARE(pictureAt(centre.x(), 11), opaque(0xFFFF00));
+        QCOMPARE(form_->canvas().snapshot().size(), client);
+        // Menus and panel stay within reach.
+        view.ensureWidgetVisible(control(ControlId::Button1));
+        QVERIFY(control(ControlId::Button1)->visibleRegion().boundingRect() == control(ControlId::Button1)->rect());
+        QCOMPARE(form_->menuBar()->actionGeometry(form_->menuBar()->actions().last()).isEmpty(), false);
     }
 
     // While a field has typing to undo or redo the keys act on it; once it
@@ -205,6 +254,77 @@ private slots:
         QVERIFY(form_->isVisible());
         QVERIFY(!QFile::exists(pathIn("hostile.png")));
         QVERIFY(form_->drawing().canUndo());
+    }
+
+    QStringList recentShown()
+    {
+        auto* menu = form_->canvas().findChild<QMenu*>(QStringLiteral("recentDrawings"));
+        emit menu->aboutToShow();
+        QStringList shown;
+        for (const QAction* item : menu->actions())
+            shown << (item->isEnabled() ? item->text() : QStringLiteral("-") + item->text());
+        return shown;
+    }
+
+    // The last eight files opened or saved, newest first, once each; files
+    // gone are dropped when the menu opens; kept from window to window; an
+    // item opens its file as 打开作图… does.
+    void recentDrawingsListsTheLastOpenedOrSaved()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kurvix"), QStringLiteral("kurvix"))
+            .clear();
+        QCOMPARE(recentShown(), QStringList{QStringLiteral("-（没有）")});
+        writeFile(pathIn("axes.kurvix"), "# Kurvix drawing, version 1\nclick N3\n");
+        QVERIFY(form_->drawingFiles().openFrom(pathIn("axes.kurvix")));
+        for (const char* name : {"1.kurvix", "2.kurvix", "3.kurvix", "4.kurvix", "5.kurvix", "6.kurvix", "a&b.kurvix"})
+            QVERIFY(form_->drawingFiles().saveTo(pathIn(name)));
+        QVERIFY(form_->drawingFiles().openFrom(pathIn("1.kurvix")));
+        QCOMPARE(recentShown(), (QStringList{"&1 1.kurvix", "&2 a&&b.kurvix", "&3 6.kurvix", "&4 5.kurvix",
+                                             "&5 4.kurvix", "&6 3.kurvix", "&7 2.kurvix", "&8 axes.kurvix"}));
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("7.kurvix")));
+        QVERIFY(QFile::remove(pathIn("a&b.kurvix")));
+        QCOMPARE(recentShown(), (QStringList{"&1 7.kurvix", "&2 1.kurvix", "&3 6.kurvix", "&4 5.kurvix",
+                                             "&5 4.kurvix", "&6 3.kurvix", "&7 2.kurvix"}));
+
+        const QImage axes = form_->canvas().snapshot();
+        openWindow();
+        auto* menu = form_->canvas().findChild<QMenu*>(QStringLiteral("recentDrawings"));
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 7);
+        menu->actions().front()->trigger();
+        QCOMPARE(form_->canvas().snapshot(), axes);
+        QCOMPARE(boxTexts(), QStringList());
+    }
+
+    // A .kurvix file dropped on the window opens; other files are refused
+    // at the door.
+    void droppedDrawingOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("drawing") << QStringLiteral("dropped.kurvix") << true;
+        QTest::newRow("upper case") << QStringLiteral("DROPPED.KURVIX") << true;
+        QTest::newRow("picture") << QStringLiteral("dropped.png") << false;
+    }
+    void droppedDrawingOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        const QString path = folder_.filePath(name);
+        writeFile(path, "# Kurvix drawing, version 1\nclick N3\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint spot = form_->rect().center();
+        QDragEnterEvent enter(spot, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QDropEvent drop(QPointF(spot), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &drop);
+        QCOMPARE(drop.isAccepted(), taken);
+        QTRY_COMPARE(form_->drawing().canUndo(), taken);
+        QTest::qWait(50);
+        QCOMPARE(form_->drawing().canUndo(), taken);
+        QCOMPARE(boxTexts(), QStringList());
     }
 
     void unwritableFileGetsAnErrorBox()

@@ -138,10 +138,16 @@ private slots:
         QVERIFY(clock.elapsed() < 5'000);
         QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("0.5"));
 
+        // The curves drawn are unsaved work: closing asks, and letting it go
+        // ends the graph at once.
+        whileBoxOpen_ = [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); };
         whilePaused_ = [this] { form_->close(); };
+        clock.restart();
         form_->dynamicGraph().play();
+        QVERIFY(clock.elapsed() < 5'000);
         QVERIFY(!form_->isVisible());
-        QVERIFY(boxes_.empty());
+        QCOMPARE(boxes_.size(), std::size_t{1});
+        QCOMPARE(boxes_[0].icon, QMessageBox::Question);
     }
 
     void wantsAKindFirst()

@@ -24,6 +24,7 @@
 #include "app/Unit1.h"
 #include "app/picture_writers.h"
 #include "file_size_limit.h"
+#include "input/decimal_separator.h"
 #include "plot/picture.h"
 #include "typical_parabola.h"
 
@@ -207,6 +208,9 @@ private slots:
         QFETCH(QByteArray, parabolaA);
         QFETCH(bool, demonstration);
         const ScopedLocale scoped(locale);
+        // Both programs read the separator as they start: the runner starts
+        // under this locale, and the window is made to read as one would.
+        form_->drawing().setDecimalSeparator(localeDecimalSeparator());
         // The runner blanks with the default palette's button face.
         QCOMPARE(form_->canvas().background(), opaque(kDefaultButtonFaceRgb));
         if (demonstration)
@@ -332,8 +336,10 @@ private slots:
     {
         const QString path = pathIn("kurvix.gif");
         QVERIFY(!form_->pictureExport().saveTo(path));
-        QCOMPARE(boxes_, QStringList{QStringLiteral("无法保存图片 %1：unsupported file extension \".gif\"; "
-                                                    "supported: .png .svg .pdf .jpg .jpeg .bmp")
+        // Without the breaks the box puts into a long run of text without blanks.
+        boxes_.replaceInStrings(QString(QChar(0x200B)), QString());
+        QCOMPARE(boxes_, QStringList{QStringLiteral("无法保存图片 %1：不支持扩展名“.gif”，"
+                                                    "支持的有：.png .svg .pdf .jpg .jpeg .bmp")
                                          .arg(path)});
         QVERIFY(!QFile::exists(path));
     }
@@ -402,22 +408,33 @@ private slots:
             suggested = offered;
             return pathIn("shortcut.png");
         });
+        const QString expected = form_->pictureExport().suggestedPath();
         QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(suggested, PictureExport::suggestedPath());
+        QCOMPARE(suggested, expected);
         QVERIFY(QFile::exists(pathIn("shortcut.png")));
         QCOMPARE(edit->text(), QStringLiteral("12"));
     }
 
-    void suggestsThePicturesFolderOrHome()
+    // The dialog starts in the folder a picture was saved to last, while it
+    // exists, else in the pictures folder or the home folder.
+    void suggestsTheLastFolderThePicturesFolderOrHome()
     {
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", folder_.path().toUtf8());
-        const QString withoutPictures = PictureExport::suggestedPath();
+        PictureExport& pictures = form_->pictureExport();
+        const QString withoutPictures = pictures.suggestedPath();
         QDir(folder_.path()).mkdir(QStringLiteral("Pictures"));
-        const QString withPictures = PictureExport::suggestedPath();
+        const QString withPictures = pictures.suggestedPath();
+        QDir(folder_.path()).mkdir(QStringLiteral("lesson"));
+        QVERIFY(pictures.saveTo(pathIn("lesson/first.png")));
+        const QString afterSaving = pictures.suggestedPath();
+        QDir(pathIn("lesson")).removeRecursively();
+        const QString afterRemoving = pictures.suggestedPath();
         qputenv("HOME", home);
         QCOMPARE(withoutPictures, pathIn("kurvix.png"));
         QCOMPARE(withPictures, pathIn("Pictures/kurvix.png"));
+        QCOMPARE(afterSaving, pathIn("lesson/kurvix.png"));
+        QCOMPARE(afterRemoving, pathIn("Pictures/kurvix.png"));
     }
 
     void hoverShowsTheCoordinates_data()

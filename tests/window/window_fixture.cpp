@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -65,6 +67,10 @@ QRect startingClientArea() { return QRect(0, 0, kStartingClientSize.width, kStar
 
 void WindowFixture::openWindow()
 {
+    // The user's settings (the recent drawings) go to a folder of the test's
+    // own, kept from window to window.
+    static const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     boxes_.clear();
     shows_.clear();
     whileBoxOpen_ = nullptr;

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 
+#include "drawing/action_reader.h"
 #include "input/function_kind.h"
 #include "window_fixture.h"
 
@@ -148,26 +150,31 @@ private slots:
         QCOMPARE(edit->cursorPosition(), 2);
     }
 
-    // A pasted text far beyond the line edit's default limit of 32,767
-    // characters is read whole: 99,999 zeros and a 1 make a = 1, and a text
-    // that is not a number is named whole in the error box.
-    void longPastedTextIsReadWhole_data()
+    // A field holds at most kLongestFieldText characters, so that every text
+    // it holds fits a line of a drawing file: a text of that length is read
+    // whole (999 zeros and a 1 make a = 1), and a longer paste is cut to it.
+    void pastedTextIsReadUpToTheFieldsLimit_data()
     {
+        const int limit = static_cast<int>(kLongestFieldText);
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<bool>("plots");
-        QTest::newRow("number") << QStringLiteral("0").repeated(99'999) + QLatin1Char('1') << true;
-        QTest::newRow("not a number") << QStringLiteral("x").repeated(100'000) << false;
+        QTest::newRow("number at the limit") << QStringLiteral("0").repeated(limit - 1) + QLatin1Char('1') << true;
+        QTest::newRow("not a number, far over it") << QStringLiteral("x").repeated(100'000) << false;
     }
-    void longPastedTextIsReadWhole()
+    void pastedTextIsReadUpToTheFieldsLimit()
     {
         QFETCH(QString, pasted);
         QFETCH(bool, plots);
+        const QString kept = pasted.left(static_cast<int>(kLongestFieldText));
         trigger("N4");
         type(ControlId::Edit2, QStringLiteral("0"));
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(control(ControlId::Edit1), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), pasted);
-        QCOMPARE(form_->core().panel().text(ControlId::Edit1), pasted.toStdString());
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), kept);
+        QCOMPARE(form_->core().panel().text(ControlId::Edit1), kept.toStdString());
+        // A paste cut short says so.
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("最多 1000 个字符")),
+                 pasted != kept);
         press(ControlId::Button1);
         if (plots) {
             QVERIFY(boxes_.empty());
@@ -175,7 +182,7 @@ private slots:
             return;
         }
         QCOMPARE(boxes_.size(), std::size_t(1));
-        QCOMPARE(boxes_[0].text.remove(QChar(0x200B)), QStringLiteral("'%1' is not a valid floating point value.").arg(pasted));
+        QCOMPARE(boxes_[0].text.remove(QChar(0x200B)), QStringLiteral("'%1' is not a valid floating point value.").arg(kept));
     }
 
     void hideAndShowTheInputPanel()

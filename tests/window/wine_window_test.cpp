@@ -165,9 +165,16 @@ private slots:
         QVERIFY(boot.waitForFinished(120000));
         QCOMPARE(boot.exitCode(), 0);
         endWine();
+        forgetUnsavedDrawings();
     }
 
-    void cleanup() { endWine(); }
+    // Ending wine kills a window with its drawing unsaved, which the next
+    // start would offer back: each test starts without one.
+    void cleanup()
+    {
+        endWine();
+        forgetUnsavedDrawings();
+    }
 
     void drawsTheLinuxWindowsPixels()
     {
@@ -258,6 +265,14 @@ private:
         server.waitForFinished(30000);
         server.start(kWineServer, {QStringLiteral("-w")});
         server.waitForFinished(30000);
+    }
+
+    // The recovery files are in %LOCALAPPDATA%\Kurvix of the prefix's users.
+    void forgetUnsavedDrawings() const
+    {
+        const QDir users(withWine().value(QStringLiteral("WINEPREFIX")) + QStringLiteral("/drive_c/users"));
+        for (const QString& user : users.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(users.filePath(user + QStringLiteral("/AppData/Local/Kurvix"))).removeRecursively();
     }
 
     QProcessEnvironment withWine() const

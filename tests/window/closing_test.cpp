@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: MIT
+// Unsaved work in the window, on the offscreen platform: every way of closing
+// and opening another drawing asks first and 取消 keeps the drawing, an
+// untouched or saved drawing closes at once, the title marks unsaved changes,
+// the recovery file follows the drawing and a left-over one is offered back.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/recovery_file.h"
+#include "window_fixture.h"
+
+namespace kurvix::testing {
+
+// The ways a window's drawing goes: each ends in closing or replacing it.
+enum class Way { CloseButton, ExitItem, SessionEnd, OpenAnother };
+
+}  // namespace kurvix::testing
+
+Q_DECLARE_METATYPE(kurvix::testing::Way)
+
+namespace kurvix::testing {
+
+namespace {
+
+void clickButtonNamed(QMessageBox& box, const QString& text)
+{
+    for (QAbstractButton* button : box.buttons())
+        if (button->text() == text)
+            button->click();
+}
+
+}  // namespace
+
+class ClosingTest : public WindowFixture {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QString recovery_;  // a state folder of this test's own
+
+    QString pathIn(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList recoveryFiles() const { return QDir(recovery_).entryList({QStringLiteral("*.kurvix")}, QDir::Files); }
+    QByteArray recoveryText() const
+    {
+        const QStringList files = recoveryFiles();
+        return files.size() == 1 ? readFile(QDir(recovery_).filePath(files.front())) : QByteArray("no one file");
+    }
+    // Answers the next box with `button`.
+    void answer(QMessageBox::StandardButton button)
+    {
+        whileBoxOpen_ = [button](QMessageBox& box) { box.button(button)->click(); };
+    }
+    // Takes the way; returns whether the drawing went (the window closed or
+    // the other drawing opened).
+    bool take(Way way)
+    {
+        switch (way) {
+        case Way::CloseButton: return form_->close();
+        case Way::ExitItem: trigger("N6"); return !form_->isVisible();
+        case Way::SessionEnd: return form_->drawingFiles().maySessionEnd(true);
+        case Way::OpenAnother: return form_->drawingFiles().openFrom(pathIn("other.kurvix"));
+        }
+        return false;
+    }
+    void addWays()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::newRow("close button, Alt+F4") << Way::CloseButton;
+        QTest::newRow("系统 › 退出") << Way::ExitItem;
+        QTest::newRow("session ending") << Way::SessionEnd;
+        QTest::newRow("打开作图") << Way::OpenAnother;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(folder_.isValid());
+        recovery_ = folder_.filePath(QStringLiteral("state"));
+        QDir(recovery_).removeRecursively();
+        writeFile(pathIn("other.kurvix"), "# Kurvix drawing, version 1\nclick N5\n");
+        openWindow();
+        form_->drawingFiles().keepRecoveryFileIn(recovery_);
+    }
+    void cleanup() { closeWindow(); }
+
+    void cancelKeepsTheDrawing_data() { addWays(); }
+    void cancelKeepsTheDrawing()
+    {
+        QFETCH(Way, way);
+        trigger("N3");
+        const QImage axes = form_->canvas().snapshot();
+        answer(QMessageBox::Cancel);
+        QVERIFY(!take(way));
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(boxes_[0].text, QStringLiteral("作图有未保存的更改。要保存吗？"));
+        QCOMPARE(boxes_[0].icon, QMessageBox::Question);
+        QCOMPARE(boxes_[0].buttons.size(), 3);
+        QVERIFY(form_->isVisible());
+        QCOMPARE(form_->canvas().snapshot(), axes);
+        QVERIFY(form_->drawing().canUndo());
+        QVERIFY(!form_->drawing().isClean());
+        QCOMPARE(recoveryText(), QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N3\n"));
+    }
+
+    void discardLetsTheDrawingGo_data() { addWays(); }
+    void discardLetsTheDrawingGo()
+    {
+        QFETCH(Way, way);
+        trigger("N3");
+        answer(QMessageBox::Discard);
+        QVERIFY(take(way));
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        // Closed for good, the window leaves no work behind; opened, the
+        // other drawing is clean.
+        if (way == Way::CloseButton || way == Way::ExitItem || way == Way::OpenAnother)
+            QCOMPARE(recoveryFiles(), QStringList());
+    }
+
+    // 保存 of a drawing without a file asks for one: given, the drawing is
+    // written there and goes; refused, nothing goes.
+    void saveWritesTheDrawingFirst()
+    {
+        trigger("N3");
+        answer(QMessageBox::Save);
+        QString chosen;
+        form_->drawingFiles().setSaveChooser([&](QWidget*, const QString&) { return chosen; });
+        QVERIFY(!form_->close());
+        QVERIFY(form_->isVisible());
+        chosen = pathIn("kept.kurvix");
+        QVERIFY(form_->close());
+        QCOMPARE(readFile(chosen), QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N3\n"));
+        QCOMPARE(recoveryFiles(), QStringList());
+    }
+
+    void saveToTheDrawingsOwnFileAsksNoName()
+    {
+        QVERIFY(form_->drawingFiles().openFrom(pathIn("other.kurvix")));
+        trigger("N3");
+        answer(QMessageBox::Save);
+        form_->drawingFiles().setSaveChooser([](QWidget*, const QString&) -> QString {
+            QTest::qFail("no file asked for", __FILE__, __LINE__);
+            return {};
+        });
+        trigger("N6");
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(readFile(pathIn("other.kurvix")),
+                 QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N5\nclick N3\n"));
+    }
+
+    // Nothing asks when nothing would be lost: an untouched drawing, one undone
+    // back to its start, a saved one, one that only showed help.
+    void cleanDrawingsCloseAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("untouched") << QStringList();
+        QTest::newRow("help and About") << QStringList{"N11", "N12"};
+        QTest::newRow("undone to the start") << QStringList{"N3", "undo"};
+        QTest::newRow("saved") << QStringList{"N3", "save"};
+        QTest::newRow("opened") << QStringList{"open"};
+    }
+    void cleanDrawingsCloseAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        for (const QString& step : steps) {
+            if (step == QLatin1String("undo"))
+                form_->drawingFiles().undo();
+            else if (step == QLatin1String("save"))
+                QVERIFY(form_->drawingFiles().saveTo(pathIn("saved.kurvix")));
+            else if (step == QLatin1String("open"))
+                QVERIFY(form_->drawingFiles().openFrom(pathIn("other.kurvix")));
+            else
+                trigger(qPrintable(step));
+        }
+        boxes_.clear();
+        QVERIFY(form_->close());
+        QCOMPARE(boxes_.size(), std::size_t(0));
+        QCOMPARE(recoveryFiles(), QStringList());
+    }
+
+    // The demonstration's own drawing is no work to keep: closing in it ends
+    // it at once. Work drawn before it is asked about, and 取消 lets the tour
+    // go on to its end.
+    void closingDuringTheDemonstration_data()
+    {
+        QTest::addColumn<bool>("drawnBefore");
+        QTest::newRow("nothing drawn before") << false;
+        QTest::newRow("axes drawn before") << true;
+    }
+    void closingDuringTheDemonstration()
+    {
+        QFETCH(bool, drawnBefore);
+        if (drawnBefore)
+            trigger("N3");
+        whileBoxOpen_ = [](QMessageBox& box) {
+            if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+                cancel->click();
+            else
+                box.buttons().front()->click();
+        };
+        bool closed = false;
+        whilePaused_ = [this, &closed] {
+            if (!std::exchange(closed, true))
+                form_->close();
+        };
+        trigger("N20");
+        QCOMPARE(form_->isVisible(), drawnBefore);
+        const auto asked = static_cast<int>(std::ranges::count(boxes_, QMessageBox::Question, &ShownBox::icon));
+        QCOMPARE(asked, drawnBefore ? 1 : 0);
+        if (drawnBefore)  // the tour's last words
+            QCOMPARE(boxes_.back().text, QStringLiteral("下面清除画布"));
+        else
+            QCOMPARE(recoveryFiles(), QStringList());
+    }
+
+    void titleNamesTheFileAndMarksUnsavedChanges()
+    {
+        const QString caption = QStringLiteral("Kurvixv1.0  " KURVIX_HOMEPAGE);
+        trigger("N3");
+        QCOMPARE(form_->windowTitle(), caption);
+        QVERIFY(!form_->isWindowModified());
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("lesson.kurvix")));
+        QCOMPARE(form_->windowTitle(), caption + QStringLiteral(" - lesson.kurvix[*]"));
+        QVERIFY(!form_->isWindowModified());
+        trigger("N5");
+        QVERIFY(form_->isWindowModified());
+        form_->drawingFiles().undo();
+        QVERIFY(!form_->isWindowModified());
+        QVERIFY(form_->drawingFiles().openFrom(pathIn("other.kurvix")));
+        QCOMPARE(form_->windowTitle(), caption + QStringLiteral(" - other.kurvix[*]"));
+    }
+
+    // The file holds the commands in force, added one by one and written
+    // whole when the history moves back; a saved drawing has none.
+    void recoveryFileFollowsTheDrawing()
+    {
+        const QByteArray header = "# Kurvix drawing, version 1\ndecimal-separator .\n";
+        QCOMPARE(recoveryFiles(), QStringList());
+        trigger("N3");
+        type(ControlId::Edit1, QStringLiteral("2"));
+        type(ControlId::Edit2, QStringLiteral("1"));
+        trigger("N4");
+        QCOMPARE(recoveryText(), header + "click N3\nset Edit1 2\nset Edit2 1\nclick N4\n");
+        press(ControlId::Button1);
+        QCOMPARE(recoveryText(), header + "click N3\nset Edit1 2\nset Edit2 1\nclick N4\nclick Button1\n");
+        form_->drawingFiles().undo();
+        form_->drawingFiles().undo();
+        QCOMPARE(recoveryText(), header + "click N3\n");
+        form_->drawingFiles().redo();
+        QCOMPARE(recoveryText(), header + "click N3\nset Edit1 2\nset Edit2 1\nclick N4\n");
+        trigger("N5");
+        QCOMPARE(recoveryText(), header + "click N3\nset Edit1 2\nset Edit2 1\nclick N4\nclick N5\n");
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("saved.kurvix")));
+        QCOMPARE(recoveryFiles(), QStringList());
+        form_->drawingFiles().undo();
+        QCOMPARE(recoveryText(), header + "click N3\nset Edit1 2\nset Edit2 1\nclick N4\n");
+    }
+
+    // Stepping a saved plot replaces it in place: the drawing has changed
+    // though it holds as many commands, the recovery file holds the stepped
+    // plot alone, and a crash then gives back the stepped curve.
+    void steppedPlotIsUnsavedAndRecoveredInPlace()
+    {
+        const QByteArray plot = "click N7\nset Edit1 %1\nset Edit2 0\nset Edit3 0\nclick Button1\n";
+        trigger("N7");
+        type(ControlId::Edit1, QStringLiteral("1.0"));
+        type(ControlId::Edit2, QStringLiteral("0"));
+        type(ControlId::Edit3, QStringLiteral("0"));
+        press(ControlId::Button1);
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("parabola.kurvix")));
+        QVERIFY(!form_->isWindowModified());
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(control(ControlId::Edit1), Qt::Key_Up);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("1.5"));
+        QVERIFY(form_->isWindowModified());
+        QCOMPARE(recoveryText(), "# Kurvix drawing, version 1\ndecimal-separator .\n" + QByteArray(plot).replace("%1", "1.5"));
+        const QImage stepped = form_->canvas().snapshot();
+        // Back before the plot is no moment that was saved either.
+        form_->drawingFiles().undo();
+        QVERIFY(form_->isWindowModified());
+        form_->drawingFiles().redo();
+        closeWindow();  // as a crash would
+
+        openWindow();
+        form_->drawingFiles().keepRecoveryFileIn(recovery_);
+        whileBoxOpen_ = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+        form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        QCOMPARE(form_->canvas().snapshot(), stepped);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("1.5"));
+    }
+
+    // A session that cannot ask ends without a word, and the work waits for
+    // the next start.
+    void sessionEndingWithoutAskingKeepsTheRecoveryFile()
+    {
+        trigger("N3");
+        QVERIFY(form_->drawingFiles().maySessionEnd(false));
+        QVERIFY(form_->close());
+        QCOMPARE(boxes_.size(), std::size_t(0));
+        QCOMPARE(recoveryFiles().size(), 1);
+    }
+
+    // A recovery file that cannot be written is told once, not at every
+    // command, and the window goes on.
+    void unwritableRecoveryFileIsReportedOnce()
+    {
+        writeFile(pathIn("not-a-folder"), "");
+        form_->drawingFiles().keepRecoveryFileIn(pathIn("not-a-folder"));
+        trigger("N3");
+        trigger("N5");
+        QTRY_COMPARE(boxes_.size(), std::size_t(1));
+        QVERIFY2(boxes_[0].text.startsWith(QStringLiteral("无法写入恢复文件")), qPrintable(boxes_[0].text));
+        QCOMPARE(boxes_[0].icon, QMessageBox::Critical);
+        trigger("N3");
+        QTest::qWait(50);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+    }
+
+    // A window that ends without closing leaves its work; the next one offers
+    // it back, and Return restores the same picture, unit length and panel.
+    void leftOverDrawingIsRestoredWithReturn()
+    {
+        trigger("N19");
+        type(ControlId::Edit1, QStringLiteral("7"));
+        press(ControlId::Button1);
+        trigger("N7");
+        type(ControlId::Edit1, QStringLiteral("0.3"));
+        type(ControlId::Edit2, QStringLiteral("-3"));
+        type(ControlId::Edit3, QStringLiteral("2"));
+        press(ControlId::Button1);
+        press(ControlId::Button2);
+        const QImage picture = form_->canvas().snapshot();
+        const QString panel = control<QLabel>(ControlId::Label1)->text();
+        const QByteArray leftText = recoveryText();
+        closeWindow();  // as a crash would: no close, the file stays
+
+        openWindow();
+        form_->drawingFiles().keepRecoveryFileIn(recovery_);
+        whileBoxOpen_ = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+        form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QVERIFY2(boxes_[0].text.startsWith(QStringLiteral("Kurvix 上次没有正常结束")), qPrintable(boxes_[0].text));
+        QCOMPARE(form_->canvas().snapshot(), picture);
+        QCOMPARE(form_->core().unitLength(), 7);
+        QCOMPARE(control<QLabel>(ControlId::Label1)->text(), panel);
+        QVERIFY(control(ControlId::Panel1)->isHidden());
+        QCOMPARE(control<QLineEdit>(ControlId::Edit2)->text(), QStringLiteral("-3"));
+        // Still unsaved, kept in this window's own file.
+        QVERIFY(!form_->drawing().isClean());
+        QCOMPARE(recoveryText(), leftText);
+    }
+
+    void declinedLeftOverDrawingGoes()
+    {
+        trigger("N3");
+        closeWindow();
+        openWindow();
+        whileBoxOpen_ = [](QMessageBox& box) { clickButtonNamed(box, QStringLiteral("丢弃")); };
+        form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QVERIFY(boxes_[0].buttons.contains(QStringLiteral("恢复作图")));
+        QVERIFY(boxes_[0].buttons.contains(QStringLiteral("丢弃")));
+        QVERIFY(form_->drawing().isClean());
+        QCOMPARE(recoveryFiles(), QStringList());
+    }
+
+    // A file whose lock a live window holds is that window's: never offered.
+    void liveWindowsFileIsNotOffered()
+    {
+        QVERIFY(QDir().mkpath(recovery_));
+        const QString path = QDir(recovery_).filePath(QStringLiteral("other-window.kurvix"));
+        writeFile(path, "# Kurvix drawing, version 1\nclick N3\n");
+        QLockFile lock(path + QStringLiteral(".lock"));
+        QVERIFY(lock.tryLock(0));
+        form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        QCOMPARE(boxes_.size(), std::size_t(0));
+        QVERIFY(QFile::exists(path));
+    }
+
+    // A file no reader takes is set aside, named in the error box, and not
+    // offered again.
+    void unreadableLeftOverIsSetAside()
+    {
+        QVERIFY(QDir().mkpath(recovery_));
+        const QString path = QDir(recovery_).filePath(QStringLiteral("broken.kurvix"));
+        writeFile(path, "# Kurvix drawing, version 1\nclick N99\n");
+        form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QVERIFY2(boxes_[0].text.contains(QStringLiteral("broken.kurvix.unreadable：第 2 行")), qPrintable(boxes_[0].text));
+        QCOMPARE(recoveryFiles(), QStringList());
+        QVERIFY(QFile::exists(path + QStringLiteral(".unreadable")));
+    }
+
+    // A last line cut short by a power cut is left out; the rest comes back.
+    void lineCutShortIsLeftOut()
+    {
+        QVERIFY(QDir().mkpath(recovery_));
+        writeFile(QDir(recovery_).filePath(QStringLiteral("cut.kurvix")), "# Kurvix drawing, version 1\nclick N3\ncli");
+        whileBoxOpen_ = [](QMessageBox& box) { box.defaultButton()->click(); };
+        form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        QCOMPARE(form_->drawing().commandActions(),
+                 (std::vector<DrawingAction>{DrawingAction::decimalSeparator('.'), DrawingAction::click("N3")}));
+    }
+};
+
+}  // namespace kurvix::testing
+
+QTEST_MAIN(kurvix::testing::ClosingTest)
+#include "closing_test.moc"
