@@ -332,6 +332,36 @@ TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
         }
 }
 
+// A step is no command of its own but "ok" run by the drawing, in place of
+// the last plot or after it: whatever it changes, from every starting state
+// and from a plot it replaces, the record replays to the same moment.
+TEST(Record, HoldsWhatAStepChanged)
+{
+    std::vector<StartingState> starts = kStartingStates;
+    starts.push_back({"after a plot of the line", {{ControlId::Edit1, "0.5"}, {ControlId::Edit2, "1"}}, {"N3", "N4", "Button1"}});
+    for (const StartingState& start : starts)
+        for (const int units : {1, -10}) {
+            SCOPED_TRACE(std::string(start.what) + " by " + std::to_string(units));
+            PictureHost host;
+            Drawing drawing(host, '.');
+            coverWithControls(host.picture(), drawing.core().panel());
+            drawing.core().FormShow();
+            for (const auto& [field, text] : start.typed)
+                drawing.core().panel().setText(field, text);
+            for (const char* click : start.clicks)
+                drawing.core().click(click);
+            stepCoefficient(drawing, ControlId::Edit1, units);
+            stepCoefficient(drawing, ControlId::Edit1, units);
+
+            PictureHost replayedHost;
+            Drawing replayed(replayedHost, '.');
+            coverWithControls(replayedHost.picture(), replayed.core().panel());
+            replayed.core().FormShow();
+            replayed.replaceWith(drawing.actions());
+            EXPECT_TRUE(momentOf(replayed, replayedHost) == momentOf(drawing, host));
+        }
+}
+
 // Whether the drawing is at its last opened or saved moment, after each step
 // of a session: a drawing command, undo, redo, saving (setClean), opening a
 // drawing of two commands and forgetting the clean moment (resetClean).
