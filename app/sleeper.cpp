@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/sleeper.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -59,6 +60,10 @@ public:
             escaped = true;
             loop_.quit();
         }
+        // A box opened during the pause (the question a close request asks)
+        // is answered within it: its input is not the pause's to drop.
+        if (QApplication::activeModalWidget() != nullptr)
+            return false;
         return isUserInput(event->type());
     }
 
