@@ -23,15 +23,18 @@
 #include <chrono>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/backing_store_guard.h"
+#include "app/field_stepping.h"
 #include "drawing/action_reader.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
 #include "app/utf8_text.h"
 #include "app/window_system.h"
+#include "drawing/coefficient_step.h"
 #include "input/control_layout.h"
 #include "input/decimal_separator.h"
 
@@ -123,6 +126,10 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
           *canvas_, drawing_, [this](const QString& text) { showError(text.toStdString()); },
           [this](PixelSize size) { takeDrawingsClientArea(size); },
           [this](QMessageBox& box) { boxes_->present(box); })),
+      dynamicGraph_(new DynamicGraph(
+          *canvas_, drawing_, [this](int milliseconds) { return pauseUnlessEscaped(milliseconds); },
+          [this](const QString& text) { showMessage(text.toStdString()); },
+          [this](const QString& text) { showError(text.toStdString()); })),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
@@ -200,6 +207,7 @@ void TForm1::buildControls()
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             connectEdit(id, *edit);
             passUndoToWindowWhenFieldHasNone(*edit);
+            stepOnArrowsAndWheel(*edit, [this, id](int units) { stepField(id, units); });
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
@@ -228,6 +236,14 @@ void TForm1::connectEdit(ControlId id, QLineEdit& edit)
         QToolTip::showText(edit.mapToGlobal(QPoint(0, edit.height())),
                            QStringLiteral("输入框最多 %1 个字符，多出的没有放进来").arg(kLongestFieldText), &edit);
     });
+}
+
+void TForm1::stepField(ControlId id, int units)
+{
+    if (const std::optional<std::string> error = stepCoefficient(drawing_, id, units))
+        showError(*error);
+    // A replaced curve is undone in the picture, not drawn over.
+    canvas_->update();
 }
 
 void TForm1::mirror(ControlId id)
@@ -476,6 +492,22 @@ void TForm1::showError(std::string_view text)
 // put the pixels on screen.
 void TForm1::pause(int milliseconds)
 {
+    showWhatIsDrawn();
+    if (milliseconds > 0)
+        sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
+    throwIfClosing();
+}
+
+bool TForm1::pauseUnlessEscaped(int milliseconds)
+{
+    showWhatIsDrawn();
+    const bool escaped = sleeper_->sleepUnlessEscaped(std::chrono::milliseconds(milliseconds));
+    throwIfClosing();
+    return !escaped;
+}
+
+void TForm1::showWhatIsDrawn()
+{
     throwIfClosing();
     canvas_->updateDrawnArea();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
@@ -483,9 +515,6 @@ void TForm1::pause(int milliseconds)
     if (QBackingStore* store = backingStore(); store && isVisible())
         store->flush(QRegion(rect()));
     waitForWindowSystem();
-    if (milliseconds > 0)
-        sleeper_->sleepFor(std::chrono::milliseconds(milliseconds));
-    throwIfClosing();
 }
 
 void TForm1::closeWindow() { close(); }

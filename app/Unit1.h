@@ -8,6 +8,7 @@
 
 #include "app/canvas.h"
 #include "app/drawing_files.h"
+#include "app/dynamic_graph_dialog.h"
 #include "form/form_core.h"
 #include "app/message_boxes.h"
 #include "app/picture_export.h"
@@ -35,6 +36,7 @@ public:
     FormCore& core() { return core_; }
     Drawing& drawing() { return drawing_; }
     DrawingFiles& drawingFiles() { return *drawingFiles_; }
+    DynamicGraph& dynamicGraph() { return *dynamicGraph_; }
     Canvas& canvas() { return *canvas_; }
     PictureExport& pictureExport() { return *pictureExport_; }
     QWidget& control(ControlId id) { return *controls_[static_cast<std::size_t>(id)]; }
@@ -44,6 +46,9 @@ public:
     void showMessage(std::string_view text) override;
     void showError(std::string_view text) override;
     void pause(int milliseconds) override;
+    // The pause between a dynamic graph's curves: Escape ends it, and with
+    // it the graph (false); even 0 ms lets the window answer.
+    bool pauseUnlessEscaped(int milliseconds);
     void closeWindow() override;
 
 protected:
@@ -62,11 +67,13 @@ private:
     void buildControls();
     void orderTabs();
     void connectEdit(ControlId id, QLineEdit& edit);
+    void stepField(ControlId id, int units);
     void mirror(ControlId id);
     void showPanel(bool shown);
     void sizeClientArea();
     void keepOnScreen();
     void scrollStartingClientArea();
+    void showWhatIsDrawn();
     void throwIfClosing() const;
     void abandonCommand();
     void closeModalWindows();
@@ -86,6 +93,7 @@ private:
     QScrollArea* drawingView_;
     PictureExport* pictureExport_;
     DrawingFiles* drawingFiles_;
+    DynamicGraph* dynamicGraph_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
     bool onScreen_ = false;  // shown with its frame at least once

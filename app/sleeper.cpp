@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/sleeper.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace kurvix {
@@ -45,10 +47,31 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
-// Drops the user's input while it is installed on the application.
+// Drops the user's input while it is installed on the application; Escape
+// pressed, when asked, ends the sleep.
 class InputSwallower final : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override { return isUserInput(event->type()); }
+    InputSwallower(QEventLoop& loop, bool escapeWakes) : loop_(loop), escapeWakes_(escapeWakes) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (escapeWakes_ && event->type() == QEvent::KeyPress &&
+            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            escaped = true;
+            loop_.quit();
+        }
+        // A box opened during the pause (the question a close request asks)
+        // is answered within it: its input is not the pause's to drop.
+        if (QApplication::activeModalWidget() != nullptr)
+            return false;
+        return isUserInput(event->type());
+    }
+
+    bool escaped = false;
+
+private:
+    QEventLoop& loop_;
+    bool escapeWakes_;
 };
 
 }  // namespace
@@ -56,17 +79,22 @@ public:
 // QEventLoop::ExcludeUserInputEvents would keep the input for afterwards, but
 // on X11 it holds back the window manager's close requests as well, so the
 // input is dropped instead.
-void EventLoopSleeper::sleepFor(std::chrono::milliseconds duration)
+void EventLoopSleeper::sleepFor(std::chrono::milliseconds duration) { sleep(duration, false); }
+
+bool EventLoopSleeper::sleepUnlessEscaped(std::chrono::milliseconds duration) { return sleep(duration, true); }
+
+bool EventLoopSleeper::sleep(std::chrono::milliseconds duration, bool escapeWakes)
 {
     QEventLoop loop;
     // A coarse timer may fire up to 5 % early.
     QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    InputSwallower swallower;
+    InputSwallower swallower(loop, escapeWakes);
     QCoreApplication::instance()->installEventFilter(&swallower);
     loop_ = &loop;
     loop.exec();
     loop_ = nullptr;
     QCoreApplication::instance()->removeEventFilter(&swallower);
+    return swallower.escaped;
 }
 
 void EventLoopSleeper::wake()

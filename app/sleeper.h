@@ -13,6 +13,12 @@ class Sleeper {
 public:
     virtual ~Sleeper() = default;
     virtual void sleepFor(std::chrono::milliseconds duration) = 0;
+    // As sleepFor, but Escape ends the sleep at once; returns whether it did.
+    virtual bool sleepUnlessEscaped(std::chrono::milliseconds duration)
+    {
+        sleepFor(duration);
+        return false;
+    }
     // Ends the sleep under way, if any, before its time.
     virtual void wake() {}
 };
@@ -24,9 +30,12 @@ public:
 class EventLoopSleeper final : public Sleeper {
 public:
     void sleepFor(std::chrono::milliseconds duration) override;
+    bool sleepUnlessEscaped(std::chrono::milliseconds duration) override;
     void wake() override;
 
 private:
+    bool sleep(std::chrono::milliseconds duration, bool escapeWakes);
+
     QEventLoop* loop_ = nullptr;  // of the sleep under way
 };
 

@@ -15,6 +15,12 @@ The drawing area's context menu opens, saves, undoes (Ctrl+Z) and redoes
 (Ctrl+Y) drawings and lists the recent ones; a .kurvix file dropped on the
 window opens too.
 
+In a coefficient field Up and Down (or the mouse wheel) step its number by one
+unit of its last decimal place, Page Up and Page Down by ten, and move the
+last curve with it. 动态作图… in the drawing area's context menu plays a
+coefficient over a range, as a family of curves or one moving curve; Escape
+stops it.
+
   -h, --help     print this help and exit
       --version  print the version and exit
       --         end the options: FILE may start with '-'

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Undo of the last command and its redo, after a long session: the whole
 // demonstration and 100 more curves on the starting 633 × 640 client area,
-// and 1,000 curves on a 4000 × 3000 one. The curves go round the kinds'
+// and 1,000 curves on a 4000 × 3000 one. And a step of a coefficient, which
+// replaces the last curve (its undo and the new plot), on a full HD client
+// area holding the axes and 50 curves: it must show within a frame. The curves go round the kinds'
 // benchmark cases, each a kind chosen, its fields typed and "ok". Counters
 // give what the session keeps: the picture, the tiles only the checkpoints
 // hold, and the record as a file.
@@ -14,6 +16,7 @@
 
 #include "bench/benchmarks.h"
 #include "bench/kind_cases.h"
+#include "drawing/coefficient_step.h"
 #include "drawing/drawing_file.h"
 #include "tests/adversarial_drawings.h"
 #include "tests/picture_host.h"
@@ -26,13 +29,15 @@ struct Session {
     testing::PictureHost host;
     Drawing drawing{host, '.'};
 
-    Session(PixelSize client, bool withDemonstration, int curves)
+    enum class Start { Blank, Demonstration, Axes };
+
+    Session(PixelSize client, Start start, int curves)
     {
         host.picture().setClientSize(client);
         coverWithControls(host.picture(), drawing.core().panel());
         drawing.core().FormShow();
-        if (withDemonstration)
-            drawing.core().click("N20");
+        if (start != Start::Blank)
+            drawing.core().click(start == Start::Demonstration ? "N20" : "N3");
         for (int i = 0; i < curves; ++i) {
             const KindCase& kindCase = kKindCases[static_cast<std::size_t>(i) % kKindCases.size()];
             drawing.core().click(kindCase.menuItem);
@@ -67,14 +72,20 @@ void timeEach(benchmark::State& state, Session& session, Step step, bool undoFir
         std::holds_alternative<std::string>(text) ? static_cast<double>(std::get<std::string>(text).size()) / 1024 : -1;
 }
 
-void registerUndoRedo(const std::string& name, PixelSize client, bool withDemonstration, int curves)
+// The session, made when its first benchmark runs, not when all are registered.
+auto preparedSession(PixelSize client, Session::Start start, int curves)
 {
     const auto session = std::make_shared<std::unique_ptr<Session>>();
-    const auto prepared = [=]() -> Session& {
+    return [=]() -> Session& {
         if (!*session)
-            *session = std::make_unique<Session>(client, withDemonstration, curves);
+            *session = std::make_unique<Session>(client, start, curves);
         return **session;
     };
+}
+
+void registerUndoRedo(const std::string& name, PixelSize client, Session::Start start, int curves)
+{
+    const auto prepared = preparedSession(client, start, curves);
     benchmark::RegisterBenchmark((name + "/undo").c_str(), [=](benchmark::State& state) {
         timeEach(state, prepared(), [](Drawing& drawing) { drawing.undo(); }, true);
     })->Unit(benchmark::kMillisecond);
@@ -95,7 +106,7 @@ void registerRefusedOpening(int commands)
                                      std::size_t refusedAt = 0;
                                      for (auto _ : state) {
                                          state.PauseTiming();
-                                         Session session({633, 640}, false, 0);
+                                         Session session({633, 640}, Session::Start::Blank, 0);
                                          state.ResumeTiming();
                                          const auto replaced = session.drawing.replaceWith(*actions);
                                          if (const auto* refusal = std::get_if<ReplayRefusal>(&replaced))
@@ -107,12 +118,28 @@ void registerRefusedOpening(int commands)
         ->Iterations(3);
 }
 
+// Up and Down in turn in field a: the last curve replaced each time.
+void registerCoefficientStep()
+{
+    const auto prepared = preparedSession({1920, 1080}, Session::Start::Axes, 50);
+    benchmark::RegisterBenchmark("step/axes+50 curves/1920x1080", [=](benchmark::State& state) {
+        Session& session = prepared();
+        int units = 1;
+        for (auto _ : state) {
+            if (stepCoefficient(session.drawing, ControlId::Edit1, units))
+                state.SkipWithError("the step was refused");
+            units = -units;
+        }
+    })->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 std::vector<Comparison> registerUndoBenchmarks()
 {
-    registerUndoRedo("undo/demonstration+100 curves/633x640", {633, 640}, true, 100);
-    registerUndoRedo("undo/1000 curves/4000x3000", {4000, 3000}, false, 1000);
+    registerUndoRedo("undo/demonstration+100 curves/633x640", {633, 640}, Session::Start::Demonstration, 100);
+    registerUndoRedo("undo/1000 curves/4000x3000", {4000, 3000}, Session::Start::Blank, 1000);
+    registerCoefficientStep();
     registerRefusedOpening(300);
     registerRefusedOpening(2000);
     return {};

@@ -138,6 +138,21 @@ DrawingAction separatorAction(std::string_view arguments)
     return DrawingAction::decimalSeparator(arguments[0]);
 }
 
+StepAction stepAction(std::string_view arguments)
+{
+    if (arguments.find(' ') == std::string_view::npos)
+        throw Refused{LineFault::StepNeedsUnits, {}};
+    const auto [name, count] = splitAtBlank(arguments);
+    const std::optional<ControlId> field = controlByName(name);
+    if (!field || !isCoefficientField(*field))
+        throw Refused{LineFault::NoSuchField, std::string(name)};
+    std::int32_t units = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), units);
+    if (error != std::errc() || end != count.data() + count.size())
+        throw Refused{LineFault::StepUnitsNotANumber, std::string(count)};
+    return StepAction{*field, units};
+}
+
 ReadLine actionOf(std::string_view line)
 {
     const auto [action, rest] = splitAtBlank(line);
@@ -151,6 +166,8 @@ ReadLine actionOf(std::string_view line)
         return clickAction(rest);
     if (action == "decimal-separator")
         return separatorAction(rest);
+    if (action == "step")
+        return stepAction(rest);
     if (action.empty())
         return LineRefusal{LineFault::StartsWithBlank, {}};
     return OtherAction{action, line};

@@ -46,6 +46,8 @@ enum class LineFault {
     BadEscape,           // detail: the escape as written
     TextTooLong,         // a field's text over kLongestFieldText
     BadDecimalSeparator, // detail: what follows the action
+    StepNeedsUnits,      // "step" without a field and a number of units
+    StepUnitsNotANumber, // detail: the units as written
 };
 
 struct LineRefusal {
@@ -61,9 +63,18 @@ struct OtherAction {
     std::string_view line;  // the whole line
 };
 
+// "step NAME UNITS": the number in a coefficient field moved by UNITS of its
+// last typed decimal place and plotted, as the field's arrow keys do. The
+// window records what it did as a set and a click, so a drawing holds none.
+struct StepAction {
+    ControlId field = ControlId::Edit1;
+    std::int32_t units = 0;
+    bool operator==(const StepAction&) const = default;
+};
+
 struct IgnoredLine {};
 
-using ReadLine = std::variant<IgnoredLine, DrawingAction, OtherAction, LineRefusal>;
+using ReadLine = std::variant<IgnoredLine, DrawingAction, StepAction, OtherAction, LineRefusal>;
 
 // The meaning of one line, its end already taken off.
 ReadLine readActionLine(std::string_view line);

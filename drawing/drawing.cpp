@@ -5,6 +5,8 @@
 #include <new>
 
 #include "input/control_layout.h"
+#include "input/unit_length_setting.h"
+#include "plot/command_error.h"
 
 namespace kurvix {
 
@@ -135,7 +137,7 @@ void Drawing::commandStarting(std::string_view name)
     if (!isDrawingCommand(name) || runningCommands_++ > 0)
         return;
     const Inputs now = inputsNow();
-    Step step{{}, std::string(name), {}};
+    Step step{.inputs = {}, .name = std::string(name), .work = {}, .cost = 0, .plotsKind = plotsSelectedKind(name)};
     if (now.size != recorded_.size)
         step.inputs.push_back(DrawingAction::resize(now.size));
     if (now.separator != recorded_.separator)
@@ -319,6 +321,72 @@ void Drawing::replayForward()
     addWork(Clock::now() - start);
 }
 
+bool Drawing::plotsSelectedKind(std::string_view name) const
+{
+    const Panel& panel = core_.panel();
+    return name == controlName(ControlId::Button1) && !panel.text(ControlId::Label1).empty() &&
+           !inUnitLengthSetting(panel);
+}
+
+std::array<std::string, kCoefficientFields.size()> Drawing::fieldTexts() const
+{
+    std::array<std::string, kCoefficientFields.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = core_.panel().text(kCoefficientFields[i]);
+    return texts;
+}
+
+void Drawing::setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (core_.panel().text(kCoefficientFields[i]) != texts[i])
+            core_.panel().setText(kCoefficientFields[i], texts[i]);
+}
+
+std::optional<std::string> Drawing::plotOrTakeBack() { return plotTakingBackFailure(position_); }
+
+std::optional<std::string> Drawing::plotInPlaceOfLast() { return plotTakingBackFailure(position_ - 1); }
+
+// Plots as the step at `at`, the one in force last or the next. The moment
+// before it is kept as a checkpoint, so that replacing the plot again, as
+// stepping a coefficient does many times over, restores it at once instead of
+// replaying from further back.
+std::optional<std::string> Drawing::plotTakingBackFailure(std::size_t at)
+{
+    const std::size_t before = position_;
+    const std::size_t cleanBefore = cleanPosition_;
+    const std::vector<Step> later(steps_.begin() + static_cast<std::ptrdiff_t>(at), steps_.end());
+    const auto typed = fieldTexts();
+    if (at < position_ && replaySafely([this, at] { goTo(at); }))
+        return errorBoxText("Out of memory");
+    // The checkpoint holds the fields as the record has them, as any other.
+    setFieldTexts(recorded_.fields);
+    try {
+        keepCheckpointHere();
+    } catch (const std::bad_alloc&) {
+        // Without it the next replacement replays from further back.
+    }
+    setFieldTexts(typed);
+    std::optional<std::string> error = core_.errorOfClick(controlName(ControlId::Button1));
+    if (error) {
+        steps_.resize(at);
+        steps_.insert(steps_.end(), later.begin(), later.end());
+        checkpoints_.eraseAfter(at);
+        // Back to the moment before the plot, kept above, then on to where
+        // the drawing was; short of memory it stays at that moment, with what
+        // followed there to redo.
+        const Checkpoint& beforePlot = checkpoints_.lastUpTo(at);
+        position_ = beforePlot.position;
+        restore(beforePlot);
+        static_cast<void>(replaySafely([this, before] { goTo(before); }));
+        setFieldTexts(typed);
+        // The new command let the clean moment go, but none took its place.
+        cleanPosition_ = cleanBefore;
+    }
+    historyChanged();
+    return error;
+}
+
 std::variant<PixelSize, ReplayRefusal> Drawing::replaceWith(const std::vector<DrawingAction>& actions)
 {
     std::size_t command = 0;
@@ -368,6 +436,7 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
             separatorNamed = true;
         }
         step.name = action.text;
+        step.plotsKind = plotsSelectedKind(step.name);
         steps_.push_back(std::move(step));
         step = Step();
         ++command;
@@ -435,6 +504,11 @@ void Drawing::keepCheckpointIfDue()
 {
     if (sinceCheckpoint_ < spacing_ || position_ == 0)
         return;
+    keepCheckpointHere();
+}
+
+void Drawing::keepCheckpointHere()
+{
     // After an undo, checkpoints further on are kept for redo.
     const std::size_t later = checkpoints_.firstFrom(position_);
     if (later < checkpoints_.size() && checkpoints_[later].position == position_)

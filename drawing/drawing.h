@@ -120,6 +120,20 @@ public:
     // Runs the command taken back again, with what it read then.
     std::optional<ReplayFailure> redo();
 
+    // Whether the last command in force is "ok" plotting the kind now
+    // selected, not applying a unit length: the plot plotInPlaceOfLast replaces.
+    bool lastCommandPlotsSelectedKind() const { return canUndo() && steps_[position_ - 1].plotsKind; }
+    // "ok", a command like any other, except that one that fails is taken
+    // back wholly: picture, record and what could be redone are as before, the
+    // fields keep their texts. Returns the error box's text, not shown.
+    std::optional<std::string> plotOrTakeBack();
+    // "ok" on the fields as they are in place of the last command, a plot
+    // (lastCommandPlotsSelectedKind): the picture becomes what undoing that
+    // plot and plotting anew gives, and the record holds one plot with the
+    // new texts, undone in one step. One that fails is taken back, leaving
+    // the last plot in force. Returns the error box's text, not shown.
+    std::optional<std::string> plotInPlaceOfLast();
+
     // Replaces the drawing with `actions`, which hold drawing commands only,
     // replayed from a blank client area and the starting state; undo then
     // reaches back to that start, and the drawing is clean as it ends.
@@ -150,6 +164,7 @@ private:
         std::string name;                   // the menu item or button clicked
         Clock::duration work{};             // the command's own time, boxes and pauses left out
         std::uint64_t cost = 0;             // the picture's work it asked for
+        bool plotsKind = false;             // "ok" plotting the selected kind
     };
     struct Checkpoint {
         std::size_t position;
@@ -228,6 +243,10 @@ private:
     void commandEnded(std::string_view name) override;
 
     Inputs inputsNow() const;
+    bool plotsSelectedKind(std::string_view name) const;
+    std::array<std::string, kCoefficientFields.size()> fieldTexts() const;
+    void setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts);
+    std::optional<std::string> plotTakingBackFailure(std::size_t at);
     void startRecording();
     Checkpoint momentNow();
     void restore(const Checkpoint& checkpoint);
@@ -243,6 +262,7 @@ private:
     void replayForward();
     void addWork(Clock::duration work);
     void keepCheckpointIfDue();
+    void keepCheckpointHere();
     void dropOldCheckpoints();
     void historyChanged() const;
 

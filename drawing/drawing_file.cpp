@@ -43,6 +43,8 @@ std::string reasonOf(const LineRefusal& refusal)
         return inQuotes(detail) + "不是转义：反斜杠后应为另一个反斜杠，或 x 和控制字符的两位小写十六进制数";
     case LineFault::TextTooLong: return "输入框的文字最多 " + std::to_string(kLongestFieldText) + " 个字符";
     case LineFault::BadDecimalSeparator: return "decimal-separator 要一个标点符号作小数点，" + inQuotes(detail) + " 不是";
+    case LineFault::StepNeedsUnits: return "step 要一个输入框和一个单位数";
+    case LineFault::StepUnitsNotANumber: return "step 的单位数要是整数，" + inQuotes(detail) + " 不是";
     }
     return "未知的动作";
 }
@@ -69,6 +71,8 @@ std::optional<DrawingAction> actionOf(std::string_view line)
             throw Refused{"打开作图不会写文件：作图里不能有 save"};
         throw Refused{"未知的动作" + inQuotes(other->name)};
     }
+    if (std::holds_alternative<StepAction>(read))
+        throw Refused{"作图里不能有 step：作图记下的是它设置的文字和 click Button1"};
     if (std::holds_alternative<IgnoredLine>(read))
         return std::nullopt;
     const auto& action = std::get<DrawingAction>(read);

@@ -84,12 +84,21 @@ void FormCore::invokeClick(std::string_view name)
         (this->*entry->handler)();
 }
 
-void FormCore::click(std::string_view name)
+std::optional<std::string> FormCore::errorOfClick(std::string_view name)
 {
     try {
         invokeClick(name);
     } catch (const CommandError& error) {
-        host_.showError(errorBoxText(error.message()));
+        return errorBoxText(error.message());
+    }
+    return std::nullopt;
+}
+
+void FormCore::click(std::string_view name)
+{
+    try {
+        if (const std::optional<std::string> error = errorOfClick(name))
+            host_.showError(*error);
     } catch (const CommandAbandoned&) {
     }
 }

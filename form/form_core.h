@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "demo/guided_tour.h"
@@ -73,6 +74,9 @@ public:
     // the command and is shown in the error box, a closing window ends it
     // silently. Submenu items do nothing.
     void click(std::string_view name);
+    // The click as the user's event, but an error is returned as the text its
+    // box would show rather than shown; a closing window still passes.
+    std::optional<std::string> errorOfClick(std::string_view name);
     // The click as the program invokes it itself: errors pass to the caller.
     void invokeClick(std::string_view name) override;
     static bool isClickable(std::string_view name);

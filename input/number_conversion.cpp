@@ -70,52 +70,69 @@ public:
             ++pos_;
         return text_.substr(start, pos_ - start);
     }
-    // Appends the run of decimal digits to `out`; returns how many there were.
-    std::size_t digits(std::string& out)
-    {
-        const std::string_view found = run(isDigit);
-        out += found;
-        return found.size();
-    }
     void skipBlanks()
     {
         while (accept(' ')) {
         }
     }
+    // What `later`, a copy of this scanner moved on, has read since.
+    std::string_view restUpTo(const Scanner& later) const { return text_.substr(pos_, later.pos_ - pos_); }
 
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
 
-// The number in the plain form the classic locale reads, or nothing
-// when the text does not follow the syntax.
-std::optional<std::string> normalizedDecimal(std::string_view text, char separator)
+}  // namespace
+
+std::optional<TypedNumber> typedNumber(std::string_view text, char localeDecimalSeparator)
 {
     Scanner scan(text);
-    std::string number;
+    TypedNumber number;
     scan.skipBlanks();
-    if (scan.acceptSign())
-        number += '-';
-
-    std::size_t mantissaDigits = scan.digits(number);
-    if (scan.accept('.') || scan.accept(separator)) {
-        number += '.';
-        mantissaDigits += scan.digits(number);
-    }
-    if (mantissaDigits == 0)
+    number.negative = scan.acceptSign();
+    number.integerDigits = scan.run(isDigit);
+    if (scan.accept('.'))
+        number.separator = '.';
+    else if (scan.accept(localeDecimalSeparator))
+        number.separator = localeDecimalSeparator;
+    if (number.separator != '\0')
+        number.fractionDigits = scan.run(isDigit);
+    if (number.integerDigits.empty() && number.fractionDigits.empty())
         return std::nullopt;
 
+    const Scanner beforeExponent = scan;
     if (scan.acceptAnyOf("eE")) {
-        number += 'e';
-        if (scan.acceptSign())
-            number += '-';
-        if (scan.digits(number) == 0)
+        number.exponentNegative = scan.acceptSign();
+        number.exponentDigits = scan.run(isDigit);
+        if (number.exponentDigits.empty())
             return std::nullopt;
+        number.exponent = beforeExponent.restUpTo(scan);
     }
     scan.skipBlanks();
     if (!scan.atEnd())
         return std::nullopt;
+    return number;
+}
+
+namespace {
+
+// The number in the plain form the classic locale reads, or nothing
+// when the text does not follow the syntax.
+std::optional<std::string> normalizedDecimal(std::string_view text, char separator)
+{
+    const std::optional<TypedNumber> typed = typedNumber(text, separator);
+    if (!typed)
+        return std::nullopt;
+    std::string number = typed->negative ? "-" : "";
+    number += typed->integerDigits;
+    if (typed->separator != '\0')
+        number += '.';
+    number += typed->fractionDigits;
+    if (!typed->exponent.empty()) {
+        number += typed->exponentNegative ? "e-" : "e";
+        number += typed->exponentDigits;
+    }
     return number;
 }
 
@@ -166,10 +183,9 @@ std::optional<std::int32_t> scanInteger(std::string_view text)
     return signedValue(*magnitude, negative, hexadecimal);
 }
 
-[[noreturn]] void rejectText(std::string_view text, std::string_view kindOfValue)
+ConversionError notAValid(std::string_view text, std::string_view kindOfValue)
 {
-    throw ConversionError("'" + std::string(text) + "' is not a valid " + std::string(kindOfValue) +
-                          " value");
+    return ConversionError("'" + std::string(text) + "' is not a valid " + std::string(kindOfValue) + " value");
 }
 
 // The nearest extended value, read in the classic locale whatever the
@@ -189,11 +205,16 @@ long double toExtended(const std::string& number)
 
 }  // namespace
 
+ConversionError notAFloatingPointValue(std::string_view text)
+{
+    return notAValid(text, "floating point");
+}
+
 double parseFloatField(std::string_view text, char localeDecimalSeparator)
 {
     const std::optional<std::string> number = normalizedDecimal(text, localeDecimalSeparator);
     if (!number)
-        rejectText(text, "floating point");
+        throw notAFloatingPointValue(text);
     const long double extended = toExtended(*number);
     if (std::isinf(extended))
         raiseFault(FloatFault::Overflow);
@@ -204,7 +225,7 @@ std::int32_t parseIntegerField(std::string_view text)
 {
     const std::optional<std::int32_t> value = scanInteger(text);
     if (!value)
-        rejectText(text, "integer");
+        throw notAValid(text, "integer");
     return *value;
 }
 

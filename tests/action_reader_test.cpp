@@ -103,6 +103,17 @@ TEST(ActionLine, ReadsEachActionOfADrawing)
     }
 }
 
+// A step is the runner's: the window records what it did as set and click.
+TEST(ActionLine, ReadsAStepOfAField)
+{
+    for (const auto& [line, step] : std::vector<std::pair<std::string, StepAction>>{
+             {"step Edit1 1", {Edit1, 1}}, {"step Edit4 -10", {Edit4, -10}}, {"step Edit2 0", {Edit2, 0}}}) {
+        const ReadLine read = readActionLine(line);
+        ASSERT_TRUE(std::holds_alternative<StepAction>(read)) << line;
+        EXPECT_EQ(std::get<StepAction>(read), step) << line;
+    }
+}
+
 TEST(ActionLine, LeavesCommentsBlankLinesAndOtherActionsToTheProgram)
 {
     for (const char* ignored : {"", "   ", "# a comment", "#click N3"})
@@ -154,6 +165,13 @@ TEST(ActionLine, RefusesWithTheFaultAndItsDetail)
         {"decimal-separator ,,", {LineFault::BadDecimalSeparator, ",,"}},
         {"decimal-separator 5", {LineFault::BadDecimalSeparator, "5"}},
         {"decimal-separator  ", {LineFault::BadDecimalSeparator, " "}},
+        {"step", {LineFault::StepNeedsUnits, ""}},
+        {"step Edit1", {LineFault::StepNeedsUnits, ""}},
+        {"step Label1 1", {LineFault::NoSuchField, "Label1"}},
+        {"step Edit1 x", {LineFault::StepUnitsNotANumber, "x"}},
+        {"step Edit1 1.5", {LineFault::StepUnitsNotANumber, "1.5"}},
+        {"step Edit1 +1", {LineFault::StepUnitsNotANumber, "+1"}},
+        {"step Edit1 2147483648", {LineFault::StepUnitsNotANumber, "2147483648"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 60));

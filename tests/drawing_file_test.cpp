@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"an unknown item", kHeader + "click N99\n", 2, "没有名为“N99”的菜单项或按钮"},
         RefusedCase{"state", kHeader + "state\n", 2, "未知的动作“state”"},
         RefusedCase{"undo", kHeader + "click N3\nundo\n", 3, "未知的动作“undo”"},
+        RefusedCase{"a step", kHeader + "click N7\nstep Edit1 1\n", 3, "作图里不能有 step"},
         RefusedCase{"a label", kHeader + "set Label1 y=ax+b   \n", 2, "没有名为“Label1”的输入框"},
         RefusedCase{"a size without height", kHeader + "size 10\n", 2, "宽和高"},
         RefusedCase{"a negative size", kHeader + "size -1 5\n", 2, "“-1”"},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "adversarial_drawings.h"
+#include "drawing/coefficient_step.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "input/control_layout.h"
@@ -520,6 +522,36 @@ TEST(Record, HoldsEveryCommandThatChangesThePictureOrTheState)
         }
 }
 
+// A step is no command of its own but "ok" run by the drawing, in place of
+// the last plot or after it: whatever it changes, from every starting state
+// and from a plot it replaces, the record replays to the same moment.
+TEST(Record, HoldsWhatAStepChanged)
+{
+    std::vector<StartingState> starts = kStartingStates;
+    starts.push_back({"after a plot of the line", {{ControlId::Edit1, "0.5"}, {ControlId::Edit2, "1"}}, {"N3", "N4", "Button1"}});
+    for (const StartingState& start : starts)
+        for (const int units : {1, -10}) {
+            SCOPED_TRACE(std::string(start.what) + " by " + std::to_string(units));
+            PictureHost host;
+            Drawing drawing(host, '.');
+            coverWithControls(host.picture(), drawing.core().panel());
+            drawing.core().FormShow();
+            for (const auto& [field, text] : start.typed)
+                drawing.core().panel().setText(field, text);
+            for (const char* click : start.clicks)
+                drawing.core().click(click);
+            stepCoefficient(drawing, ControlId::Edit1, units);
+            stepCoefficient(drawing, ControlId::Edit1, units);
+
+            PictureHost replayedHost;
+            Drawing replayed(replayedHost, '.');
+            coverWithControls(replayedHost.picture(), replayed.core().panel());
+            replayed.core().FormShow();
+            replayed.replaceWith(drawing.actions());
+            EXPECT_TRUE(momentOf(replayed, replayedHost) == momentOf(drawing, host));
+        }
+}
+
 // Whether the drawing is at its last opened or saved moment, after each step
 // of a session: a drawing command, undo, redo, saving (setClean), opening a
 // drawing of two commands and forgetting the clean moment (resetClean).
@@ -537,6 +569,19 @@ const std::vector<CleanCase> kCleanCases = {
     {"a command from the saved moment", {"N3", "save", "N5", "undo"}, "dcdc"},
     {"an opened drawing", {"open", "undo", "redo", "N3"}, "cdcd"},
     {"forgetting the clean moment", {"N3", "save", "reset", "undo", "redo"}, "dcddd"},
+    // A step replaces the saved plot in place: the same number of commands,
+    // another picture, so nothing it reaches is the saved moment.
+    {"a step replacing the saved plot",
+     {"N7", "set Edit1 1.0", "set Edit2 0", "set Edit3 0", "Button1", "save", "step Edit1 1", "undo", "redo",
+      "step Edit1 -1"},
+     "dddddcdddd"},
+    {"a step replacing a plot made after saving",
+     {"N7", "set Edit1 1", "set Edit2 0", "set Edit3 0", "save", "Button1", "step Edit1 1", "undo", "redo"},
+     "ddddcddcd"},
+    // y = b^(cx) with b = 10: c = 2 is refused, and nothing was replaced.
+    {"a refused step after saving",
+     {"N17", "set Edit1 1", "set Edit2 10", "set Edit3 1", "set Edit4 0", "Button1", "save", "step Edit3 1", "undo"},
+     "ddddddccd"},
 };
 
 class CleanMoment : public ::testing::TestWithParam<CleanCase> {};
@@ -559,6 +604,10 @@ TEST_P(CleanMoment, FollowsEveryStep)
             drawing.resetClean();
         else if (step == "open")
             drawing.replaceWith({DrawingAction::click("N3"), DrawingAction::click("N5")});
+        else if (step.starts_with("set "))
+            drawing.core().panel().setText(*controlByName(step.substr(4, 5)), step.substr(10));
+        else if (step.starts_with("step "))
+            stepCoefficient(drawing, *controlByName(step.substr(5, 5)), std::stoi(step.substr(11)));
         else
             drawing.core().click(step);
         clean += drawing.isClean() ? 'c' : 'd';
@@ -644,6 +693,153 @@ TEST(Record, HoldsTheSizeTheSeparatorAndTheFieldsEachCommandRead)
                                                "size 300 200", "set Edit2 -1", "click N19", "set Edit3 x"}));
 }
 
+std::vector<std::string> recordOf(const Drawing& drawing)
+{
+    std::vector<std::string> lines;
+    for (const DrawingAction& action : drawing.actions())
+        lines.push_back(action.line());
+    return lines;
+}
+
+// A drawing on the starting client area with the axes drawn and `kind`
+// selected, its fields holding `texts`.
+struct StepSession {
+    PictureHost host;
+    Drawing drawing{host, '.'};
+
+    StepSession(const char* kind, std::vector<std::pair<ControlId, const char*>> texts)
+    {
+        coverWithControls(host.picture(), drawing.core().panel());
+        drawing.core().FormShow();
+        drawing.core().click("N3");
+        drawing.core().click(kind);
+        typed(std::move(texts))(drawing, host);
+    }
+    Moment moment() { return momentOf(drawing, host); }
+    std::optional<std::string> step(ControlId field, int units) { return stepCoefficient(drawing, field, units); }
+};
+
+TEST(CoefficientStep, ReplacesTheLastPlotAndIsOneCommand)
+{
+    StepSession stepped("N7", {{Edit1, "1.0"}, {Edit2, "0"}, {Edit3, "0"}});
+    const Moment axes = stepped.moment();
+    stepped.drawing.core().click("Button1");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(stepped.step(Edit1, 1), std::nullopt);
+    EXPECT_EQ(stepped.drawing.core().panel().text(Edit1), "1.5");
+
+    StepSession typedOnce("N7", {{Edit1, "1.5"}, {Edit2, "0"}, {Edit3, "0"}});
+    typedOnce.drawing.core().click("Button1");
+    const Moment plottedOnce = typedOnce.moment();
+    EXPECT_TRUE(stepped.moment() == plottedOnce);
+    EXPECT_EQ(recordOf(stepped.drawing), recordOf(typedOnce.drawing));
+
+    stepped.drawing.undo();
+    EXPECT_TRUE(stepped.moment().pixels == axes.pixels);
+    EXPECT_EQ(stepped.drawing.core().panel().text(Edit1), "1.5");  // the text the plot read, as after any undo
+    stepped.drawing.redo();
+    EXPECT_TRUE(stepped.moment() == plottedOnce);
+}
+
+TEST(CoefficientStep, PlotsAsOkWhenTheLastCommandIsNoPlotOfTheKind)
+{
+    StepSession stepped("N7", {{Edit1, "0.25"}, {Edit2, "0"}, {Edit3, "0"}});
+    // The line's plot is the last command: the parabola chosen after it is not replaced.
+    stepped.drawing.core().click("N4");
+    stepped.drawing.core().panel().setText(Edit2, "3");
+    stepped.drawing.core().click("Button1");
+    stepped.drawing.core().click("N7");
+    EXPECT_EQ(stepped.step(Edit1, -10), std::nullopt);
+    EXPECT_EQ(stepped.step(Edit1, 1), std::nullopt);
+
+    StepSession typedOnce("N7", {{Edit1, "0.25"}, {Edit2, "0"}, {Edit3, "0"}});
+    typedOnce.drawing.core().click("N4");
+    typedOnce.drawing.core().panel().setText(Edit2, "3");
+    typedOnce.drawing.core().click("Button1");
+    typedOnce.drawing.core().click("N7");
+    typedOnce.drawing.core().panel().setText(Edit1, "0.16");
+    typedOnce.drawing.core().click("Button1");
+    EXPECT_TRUE(stepped.moment() == typedOnce.moment());
+    EXPECT_EQ(recordOf(stepped.drawing), recordOf(typedOnce.drawing));
+}
+
+// y = b^(cx) with b = 10: c = 2 overflows the rows part-way along the curve.
+TEST(CoefficientStep, AValueTheKindRefusesLeavesThePictureAndTheRecord)
+{
+    for (const bool plottedBefore : {true, false}) {
+        SCOPED_TRACE(plottedBefore ? "replacing a plot" : "as ok");
+        StepSession stepped("N17", {{Edit1, "1"}, {Edit2, "10"}, {Edit3, "1"}, {Edit4, "0"}});
+        const Moment axes = stepped.moment();
+        if (plottedBefore)
+            stepped.drawing.core().click("Button1");
+        const Moment before = stepped.moment();
+        const std::vector<std::string> record = recordOf(stepped.drawing);
+        EXPECT_EQ(stepped.step(Edit3, 1), "Invalid floating point operation.");
+        EXPECT_TRUE(stepped.moment().pixels == before.pixels);
+        // No command more: the refused text only stands at the end, as typed text does.
+        std::vector<std::string> expected = record;
+        if (plottedBefore)
+            expected.push_back("set Edit3 2");
+        else
+            std::ranges::replace(expected, std::string("set Edit3 1"), std::string("set Edit3 2"));
+        EXPECT_EQ(recordOf(stepped.drawing), expected);
+        // Back to c = 1: one plot however it came, undone in one step.
+        EXPECT_EQ(stepped.step(Edit3, -1), std::nullopt);
+        stepped.drawing.undo();
+        EXPECT_TRUE(stepped.moment().pixels == axes.pixels);
+    }
+}
+
+TEST(CoefficientStep, RefusesATextThatIsNoNumberAndOnlyStepsTheUnitLengthForm)
+{
+    StepSession stepped("N4", {{Edit1, "abc"}, {Edit2, "1"}});
+    const Moment before = stepped.moment();
+    EXPECT_EQ(stepped.step(Edit1, 1), "'abc' is not a valid floating point value.");
+    EXPECT_TRUE(stepped.moment() == before);
+
+    stepped.drawing.core().click("N19");
+    const std::vector<std::string> record = recordOf(stepped.drawing);
+    EXPECT_EQ(stepped.step(Edit1, 10), std::nullopt);
+    EXPECT_EQ(stepped.drawing.core().panel().text(Edit1), "30");
+    EXPECT_EQ(stepped.drawing.core().unitLength(), 20);
+    std::vector<std::string> expected = record;
+    expected.push_back("set Edit1 30");
+    EXPECT_EQ(recordOf(stepped.drawing), expected);
+}
+
+// The separator is the one the drawing's commands read the fields with, not
+// the process's locale: a drawing opened with a comma steps "1,0" to "1,1".
+TEST(CoefficientStep, ReadsAndWritesTheSeparatorTheCommandsUse)
+{
+    for (const char separator : {',', '.'}) {
+        SCOPED_TRACE(std::string(1, separator));
+        PictureHost host;
+        Drawing drawing(host, separator);
+        drawing.core().FormShow();
+        drawing.core().click("N7");
+        typed({{Edit1, "1,0"}, {Edit2, "0"}, {Edit3, "0"}})(drawing, host);
+        const std::optional<std::string> error = stepCoefficient(drawing, Edit1, 1);
+        if (separator == ',') {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(drawing.core().panel().text(Edit1), "1,1");
+            EXPECT_TRUE(drawing.lastCommandPlotsSelectedKind());
+        } else {
+            EXPECT_EQ(error, "'1,0' is not a valid floating point value.");
+            EXPECT_EQ(drawing.core().panel().text(Edit1), "1,0");
+        }
+    }
+}
+
+TEST(CoefficientStep, ReplacesTheLastPlotOfAnOpenedDrawing)
+{
+    StepSession stepped("N4", {});
+    stepped.drawing.replaceWith({DrawingAction::click("N4"), DrawingAction::set(Edit1, "1"),
+                                 DrawingAction::set(Edit2, "0"), DrawingAction::click("Button1")});
+    EXPECT_EQ(stepped.step(Edit2, 1), std::nullopt);
+    EXPECT_EQ(recordOf(stepped.drawing),
+              (std::vector<std::string>{"decimal-separator .", "click N4", "set Edit1 1", "set Edit2 1", "click Button1"}));
+}
+
 // The lines a `record` action printed, as a script.
 std::string recordedScript(const TraceRun& run)
 {
@@ -693,6 +889,26 @@ TEST(Runner, UndoesAndRedoesSilently)
                                         "record # Kurvix drawing, version 1", "record decimal-separator .",
                                         "record click N3", "record click N7", "record set Edit1 1",
                                         "record set Edit2 0", "record set Edit3 0", "record click Button1"}));
+}
+
+TEST(Runner, StepsAFieldAsItsKeysDo)
+{
+    const std::string session = "click N7\nset Edit1 1.0\nset Edit2 0\nset Edit3 0\nclick Button1\n";
+    const TraceRun stepped = runTrace(session + "step Edit1 5\nstep Edit1 -10\nstate\nrecord\n");
+    ASSERT_EQ(stepped.exitStatus, 0) << stepped.diagnostics;
+    const std::vector<std::string> controls = stepped.eventsStartingWith("control Edit1");
+    EXPECT_EQ(controls, std::vector<std::string>{"control Edit1 visible \"0.5\""});
+    const std::vector<std::string> record = stepped.eventsStartingWith("record set Edit1");
+    EXPECT_EQ(record, std::vector<std::string>{"record set Edit1 0.5"});
+    // After a decimal-separator line the step reads and writes that one.
+    const TraceRun comma = runTrace("decimal-separator ,\n" + session + "set Edit1 1,0\nstep Edit1 1\nstate\n");
+    ASSERT_EQ(comma.exitStatus, 0) << comma.diagnostics;
+    EXPECT_EQ(comma.eventsStartingWith("control Edit1"), std::vector<std::string>{"control Edit1 visible \"1,1\""});
+    for (const char* script : {"step Edit5 1\n", "step Edit1\n", "step Edit1 x\n", "step Edit1 1.5\n"}) {
+        SCOPED_TRACE(script);
+        const TraceRun run = runTrace(script);
+        EXPECT_EQ(run.exitStatus, 2);
+    }
 }
 
 TEST(Runner, ReportsUndoAndRedoWithNothingToTakeBack)

@@ -9,6 +9,7 @@
 
 #include "form/form_core.h"
 #include "drawing/action_reader.h"
+#include "drawing/coefficient_step.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "input/control_layout.h"
@@ -112,6 +113,8 @@ std::string reasonOf(const LineRefusal& refusal)
         return "a field holds at most " + std::to_string(kLongestFieldText) + " characters";
     case LineFault::BadDecimalSeparator:
         return "decimal-separator takes one punctuation character, got " + inQuotes(detail);
+    case LineFault::StepNeedsUnits: return "step needs a field and a number of units";
+    case LineFault::StepUnitsNotANumber: return "expected a whole number of units, got " + inQuotes(detail);
     }
     return "unknown action";
 }
@@ -134,6 +137,8 @@ public:
             throw BadLine{reasonOf(*refusal)};
         if (const auto* action = std::get_if<DrawingAction>(&read))
             perform(*action);
+        else if (const auto* step = std::get_if<StepAction>(&read))
+            stepField(*step);
         else if (const auto* other = std::get_if<OtherAction>(&read))
             playOwnAction(*other);
     }
@@ -171,6 +176,13 @@ private:
             printRecord();
         else
             throw BadLine{reasonOf({LineFault::UnknownAction, std::string(other.name)})};
+    }
+
+    // As Up, Down, Page Up and Page Down in the field do.
+    void stepField(const StepAction& step)
+    {
+        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
+            host_.showError(*refusal);
     }
 
     void save(std::string_view path)

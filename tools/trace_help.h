@@ -22,6 +22,9 @@ or CRLF, hold at most 4096 bytes of UTF-8 and may follow a byte-order mark):
   set-escaped NAME TEXT
                   the same, \\ being a backslash and \xHH (lower-case hex)
                   a control character such as \x0d (CR) or \x0a (LF)
+  step NAME UNITS step the number in Edit1-Edit4 by UNITS of its last decimal
+                  place and replot, as Up and Down (1, -1) and Page Up and
+                  Page Down (10, -10) do in the window
   decimal-separator C
                   read the fields of the commands after it with the
                   punctuation character C as well as the point (without it,

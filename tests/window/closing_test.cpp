@@ -276,6 +276,39 @@ private slots:
         QCOMPARE(recoveryText(), header + "click N3\nset Edit1 2\nset Edit2 1\nclick N4\n");
     }
 
+    // Stepping a saved plot replaces it in place: the drawing has changed
+    // though it holds as many commands, the recovery file holds the stepped
+    // plot alone, and a crash then gives back the stepped curve.
+    void steppedPlotIsUnsavedAndRecoveredInPlace()
+    {
+        const QByteArray plot = "click N7\nset Edit1 %1\nset Edit2 0\nset Edit3 0\nclick Button1\n";
+        trigger("N7");
+        type(ControlId::Edit1, QStringLiteral("1.0"));
+        type(ControlId::Edit2, QStringLiteral("0"));
+        type(ControlId::Edit3, QStringLiteral("0"));
+        press(ControlId::Button1);
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("parabola.kurvix")));
+        QVERIFY(!form_->isWindowModified());
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(control(ControlId::Edit1), Qt::Key_Up);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("1.5"));
+        QVERIFY(form_->isWindowModified());
+        QCOMPARE(recoveryText(), "# Kurvix drawing, version 1\ndecimal-separator .\n" + QByteArray(plot).replace("%1", "1.5"));
+        const QImage stepped = form_->canvas().snapshot();
+        // Back before the plot is no moment that was saved either.
+        form_->drawingFiles().undo();
+        QVERIFY(form_->isWindowModified());
+        form_->drawingFiles().redo();
+        closeWindow();  // as a crash would
+
+        openWindow();
+        form_->drawingFiles().keepRecoveryFileIn(recovery_);
+        whileBoxOpen_ = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+        form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        QCOMPARE(form_->canvas().snapshot(), stepped);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("1.5"));
+    }
+
     // A session that cannot ask ends without a word, and the work waits for
     // the next start.
     void sessionEndingWithoutAskingKeepsTheRecoveryFile()

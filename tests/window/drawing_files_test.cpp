@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(shown, (QStringList{QStringLiteral("复制图片 Ctrl+Shift+C"), QStringLiteral("保存图片… Ctrl+S"),
                                      QStringLiteral("打印… Ctrl+P"), QStringLiteral("-"), QStringLiteral("打开作图… Ctrl+O"),
                                      QStringLiteral("最近的作图 "), QStringLiteral("保存作图… Ctrl+Shift+S"), QStringLiteral("-"),
-                                     QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y")}));
+                                     QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y"), QStringLiteral("-"),
+                                     QStringLiteral("动态作图… ")}));
         // Both redo keys on every platform, whatever its own are.
         QCOMPARE(form_->drawingFiles().redoAction().shortcuts().mid(0, 2),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Keyboard access to the window on the offscreen platform: Tab over the
-// controls that show, Enter on the fields and buttons, F10 to the menu bar.
+// controls that show, Enter on the fields and buttons, the arrows stepping a
+// coefficient, F10 to the menu bar.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -91,6 +94,42 @@ private slots:
         type(ControlId::Edit2, QStringLiteral("2"));
         QTest::keyClick(control(ControlId::Edit2), Qt::Key_Return);
         QCOMPARE(pictureAt(316, 280), kRed);
+    }
+
+    // Up five times after "ok" moves the one curve: the picture is that of
+    // a = 1.5 plotted alone, and one undo takes it all back. Page Down and the
+    // wheel step too, by ten units and one a notch.
+    void arrowsAndWheelStepTheCurve()
+    {
+        trigger("N7");
+        type(ControlId::Edit1, QStringLiteral("1.0"));
+        type(ControlId::Edit2, QStringLiteral("0"));
+        type(ControlId::Edit3, QStringLiteral("0"));
+        const QImage blank = form_->canvas().snapshot();
+        press(ControlId::Button1);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(control(ControlId::Edit1), Qt::Key_Up);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("1.5"));
+        const QImage stepped = form_->canvas().snapshot();
+        QTest::keyClick(control(ControlId::Edit1), Qt::Key_PageDown);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("0.5"));
+        const QPoint overField = control(ControlId::Edit1)->rect().center();
+        QWheelEvent notchUp(overField, control(ControlId::Edit1)->mapToGlobal(overField), QPoint(), QPoint(0, 120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control(ControlId::Edit1), &notchUp);
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("0.6"));
+        form_->drawingFiles().undo();
+        QCOMPARE(form_->canvas().snapshot(), blank);
+
+        closeWindow();
+        openWindow();
+        trigger("N7");
+        type(ControlId::Edit1, QStringLiteral("1.5"));
+        type(ControlId::Edit2, QStringLiteral("0"));
+        type(ControlId::Edit3, QStringLiteral("0"));
+        press(ControlId::Button1);
+        QCOMPARE(form_->canvas().snapshot(), stepped);
+        QVERIFY(boxes_.empty());
     }
 
     // F10, as Alt, gives the menu bar the keyboard with its first menu

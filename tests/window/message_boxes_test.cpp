@@ -37,9 +37,12 @@ int linesStartingInAWord(const QPlainTextEdit& viewer)
 {
     const QTextBlock block = viewer.document()->firstBlock();
     const QTextLayout* layout = block.layout();
+    // Copied once: a block's text is made anew at each call, and a
+    // million-character word wraps into thousands of lines.
+    const QString text = block.text();
     int count = 0;
     for (int i = 1; layout && i < layout->lineCount(); ++i)
-        count += !block.text().at(layout->lineAt(i).textStart() - 1).isSpace();
+        count += !text.at(layout->lineAt(i).textStart() - 1).isSpace();
     return count;
 }
 

@@ -48,6 +48,15 @@ void RecordingSleeper::sleepFor(std::chrono::milliseconds duration)
         sleeper_.sleepFor(duration);
 }
 
+bool RecordingSleeper::sleepUnlessEscaped(std::chrono::milliseconds duration)
+{
+    shows_.push_back("pause " + std::to_string(duration.count()));
+    if (!whilePaused_)
+        return sleeper_.sleepUnlessEscaped(duration);
+    whilePaused_();
+    return false;
+}
+
 QRect placementOf(ControlId id)
 {
     const PixelRect& rect = controlInfo(id).geometry;

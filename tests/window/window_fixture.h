@@ -57,6 +57,7 @@ class RecordingSleeper final : public Sleeper {
 public:
     RecordingSleeper(std::vector<std::string>& shows, std::function<void()>& whilePaused);
     void sleepFor(std::chrono::milliseconds duration) override;
+    bool sleepUnlessEscaped(std::chrono::milliseconds duration) override;
     void wake() override { sleeper_.wake(); }
 
 private:
