@@ -55,15 +55,16 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // A box opened during the pause (the question a close request asks)
+        // is answered within it: its input, Escape included, is not the
+        // pause's.
+        if (QApplication::activeModalWidget() != nullptr)
+            return false;
         if (escapeWakes_ && event->type() == QEvent::KeyPress &&
             static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             escaped = true;
             loop_.quit();
         }
-        // A box opened during the pause (the question a close request asks)
-        // is answered within it: its input is not the pause's to drop.
-        if (QApplication::activeModalWidget() != nullptr)
-            return false;
         return isUserInput(event->type());
     }
 

@@ -7,12 +7,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
+#include "app/sleeper.h"
 #include "guided_tour_expectations.h"
 #include "tour_pictures.h"
 #include "window_fixture.h"
@@ -134,6 +136,25 @@ private slots:
         form_->canvas().removeEventFilter(&spy);
         QTest::keyClicks(edit, QStringLiteral("3"));
         QCOMPARE(edit->text(), QStringLiteral("3"));
+    }
+
+    // A box opened in a pause, as the question a close request asks, takes
+    // the keys meant for it; and Escape that answers the box does not also
+    // end a pause that Escape may end.
+    void pauseLetsABoxOpenedInItBeAnswered()
+    {
+        int answer = QMessageBox::NoButton;
+        QTimer::singleShot(0, form_.get(), [&] {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Kurvix"), QStringLiteral("?"),
+                            QMessageBox::Save | QMessageBox::Cancel, form_.get());
+            QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); });
+            QTimer::singleShot(5000, &box, &QMessageBox::close);  // no hang if the key is dropped
+            answer = box.exec();
+        });
+        EventLoopSleeper sleeper;
+        const bool escaped = sleeper.sleepUnlessEscaped(std::chrono::milliseconds(300));
+        QCOMPARE(answer, static_cast<int>(QMessageBox::Cancel));
+        QVERIFY(!escaped);
     }
 
     // Closing the window in a box or a pause of the tour ends the tour there,
