@@ -293,11 +293,11 @@ std::optional<QPoint> DesktopSession::menuItemSpot(QRect menu, bool isMenuBar, i
     const bool found = waitFor([&] {
         items = inkBands(screen(), menu, isMenuBar ? Qt::Vertical : Qt::Horizontal, isMenuBar ? 6 : 4);
         const bool unpainted = items == std::vector<Band>{whole};
-        return !unpainted && items.size() > static_cast<std::size_t>(index);
+        return !unpainted && items.size() > static_cast<std::size_t>(index < 0 ? -index - 1 : index);
     });
     if (!found)
         return std::nullopt;
-    const int middle = items[static_cast<std::size_t>(index)].middle();
+    const int middle = items[static_cast<std::size_t>(index < 0 ? std::ssize(items) + index : index)].middle();
     return isMenuBar ? QPoint(middle, menu.center().y()) : QPoint(menu.center().x(), middle);
 }
 

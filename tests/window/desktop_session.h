@@ -62,7 +62,8 @@ public:
     // positive count.
     void turnWheel(QPoint onScreen, int notches);
     // Right-clicks the client point and clicks the item at `index` of the
-    // context menu that opens.
+    // context menu that opens, counted from the end when negative (-1 is the
+    // last item), as a disabled item may show too faint to be found.
     bool chooseContextMenuItem(QPoint clientPoint, int index);
     void typeText(const QString& text);
     // Presses and releases a key (an xdotool key name such as "Return") in

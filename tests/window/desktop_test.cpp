@@ -124,6 +124,10 @@ int redPixels(const QImage& image)
 // window, each four screen pixels at a display scale of 2.
 constexpr int kRedPixelsOfThePlot = 4 * 100;
 
+// 动态作图…, last in the drawing area's context menu.
+constexpr int kDynamicGraphItem = -1;
+constexpr QPoint kEmptySpot(450, 150);
+
 // A program that has to end ends within this time.
 constexpr int kEndingDeadline = 500;
 
@@ -386,6 +390,41 @@ private slots:
         closeBox(session, offer);
         if (!waitFor([&] { return pictureAbovePanel(session) == drawn; }))
             QFAIL(failureWithScreenshot(session, QStringLiteral("the drawing is not restored")));
+    }
+
+    // While a dynamic graph plays, Alt+F4 asks about the curves already
+    // drawn, and the question takes its keys although the graph's pauses drop
+    // the user's input: Escape there keeps the window, and the graph plays on.
+    void closeQuestionMidGraphIsAnswered()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.startWindowManager(QStringLiteral(KURVIX_OPENBOX)), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QVERIFY(session.chooseMenuItem("N7"));
+        QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
+        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
+            session.typeIntoField(field, QString::fromLatin1(text));
+
+        QSet<QString> seen = session.visibleWindowsOfProgram();
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, kDynamicGraphItem));
+        const QString dialog = waitForFocusedBox(session, seen);
+        QVERIFY(!dialog.isEmpty());
+        const QImage before = pictureAbovePanel(session);
+        session.pressKey(QStringLiteral("Return"));  // 开始, from 0.5 to 3 by 0.5, half a second a curve
+        if (!waitFor([&] { return pictureAbovePanel(session) != before; }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the graph does not start")));
+
+        session.pressKey(QStringLiteral("alt+F4"));
+        const QString question = waitForFocusedBox(session, seen);
+        QVERIFY(!question.isEmpty());
+        session.pressKey(QStringLiteral("Escape"));
+        if (!waitFor([&] { return !session.visibleWindowsOfProgram().contains(question); }, 3000))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the question takes no keys mid-graph")));
+        QCOMPARE(session.exitStatusWithin(500), std::nullopt);
+        const QImage answered = pictureAbovePanel(session);
+        if (!waitFor([&] { return pictureAbovePanel(session) != answered; }, 3000))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the graph stopped with the question")));
     }
 
 private:
