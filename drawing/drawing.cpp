@@ -122,10 +122,7 @@ void Drawing::setDecimalSeparator(char separator)
 Drawing::Inputs Drawing::inputsNow() const
 {
     Surface& surface = stage_.window().surface();
-    Inputs now{{surface.clientWidth(), surface.clientHeight()}, {}, separator_};
-    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        now.fields[i] = core_.panel().text(kCoefficientFields[i]);
-    return now;
+    return {{surface.clientWidth(), surface.clientHeight()}, fieldTexts(), separator_};
 }
 
 void Drawing::commandStarting(std::string_view name)
@@ -165,8 +162,7 @@ void Drawing::commandEnded(std::string_view name)
     --commandsUnderWay_;
     if (!isDrawingCommand(name) || --runningCommands_ > 0)
         return;
-    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = core_.panel().text(kCoefficientFields[i]);
+    recorded_.fields = fieldTexts();
     steps_[position_ - 1].cost = stage_.window().picture().work() - workBefore_;
     addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
     historyChanged();
@@ -223,10 +219,7 @@ void Drawing::restoreState(const Checkpoint& checkpoint)
 // since, then the step's own.
 void Drawing::replay(const Step& step)
 {
-    Panel& panel = core_.panel();
-    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        if (panel.text(kCoefficientFields[i]) != recorded_.fields[i])
-            panel.setText(kCoefficientFields[i], recorded_.fields[i]);
+    setFieldTexts(recorded_.fields);
     for (const DrawingAction& input : step.inputs) {
         if (input.kind == DrawingAction::Kind::Size) {
             recorded_.size = input.size;
@@ -234,14 +227,13 @@ void Drawing::replay(const Step& step)
             recorded_.separator = input.separator;
         } else {
             recorded_.fields[fieldIndex(input.field)] = input.text;
-            panel.setText(input.field, input.text);
+            core_.panel().setText(input.field, input.text);
         }
     }
     stage_.window().picture().setClientSize(recorded_.size);
     core_.setDecimalSeparator(recorded_.separator.value_or(separator_));
     core_.click(step.name);
-    for (std::size_t i = 0; i < kCoefficientFields.size(); ++i)
-        recorded_.fields[i] = panel.text(kCoefficientFields[i]);
+    recorded_.fields = fieldTexts();
 }
 
 void Drawing::goTo(std::size_t position)
@@ -263,9 +255,7 @@ std::optional<ReplayFailure> Drawing::undo()
         return std::nullopt;
     const std::optional<ReplayFailure> failure = replaySafely([this] {
         goTo(position_ - 1);
-        for (const DrawingAction& input : steps_[position_].inputs)
-            if (input.kind == DrawingAction::Kind::Set)
-                core_.panel().setText(input.field, input.text);
+        typeTextsOf(steps_[position_].inputs);
     });
     historyChanged();
     return failure;
@@ -449,7 +439,13 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
             throw GivenUp{{command, ReplayFailure::TooMuchWork}};
     }
     // What follows the last click: the fields' texts the drawing ends with.
-    for (const DrawingAction& input : step.inputs)
+    typeTextsOf(step.inputs);
+}
+
+// The fields get the texts `inputs` set, as the user typed them.
+void Drawing::typeTextsOf(const std::vector<DrawingAction>& inputs)
+{
+    for (const DrawingAction& input : inputs)
         if (input.kind == DrawingAction::Kind::Set)
             core_.panel().setText(input.field, input.text);
 }

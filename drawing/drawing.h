@@ -259,6 +259,7 @@ private:
     std::uint64_t costBetween(std::size_t from, std::size_t to) const;
     void goTo(std::size_t position);
     void replay(const Step& step);
+    void typeTextsOf(const std::vector<DrawingAction>& inputs);
     void replayForward();
     void addWork(Clock::duration work);
     void keepCheckpointIfDue();
