@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "input/panel.h"
-#include "input/polynomial_plotters.h"
+#include "plot/polynomial_plotters.h"
 #include "plot/conic_plotter.h"
 #include "plot/exponential_plotters.h"
 #include "plot/trigonometric_plotters.h"
