@@ -48,6 +48,8 @@ enum class LineFault {
     BadDecimalSeparator, // detail: what follows the action
     StepNeedsUnits,      // "step" without a field and a number of units
     StepUnitsNotANumber, // detail: the units as written
+    StepNeedsCaret,      // "step Edit5" without the caret's place and a number of units
+    StepCaretNotANumber, // detail: the caret's place as written
 };
 
 struct LineRefusal {
@@ -64,11 +66,15 @@ struct OtherAction {
 };
 
 // "step NAME UNITS": the number in a coefficient field moved by UNITS of its
-// last typed decimal place and plotted, as the field's arrow keys do. The
-// window records what it did as a set and a click, so a drawing holds none.
+// last typed decimal place and plotted, as the field's arrow keys do;
+// "step Edit5 CARET UNITS" the same for the number of the typed function's
+// text in which, or just after which, the caret stands after CARET
+// characters. The window records what it did as a set and a click, so a
+// drawing holds none.
 struct StepAction {
     ControlId field = ControlId::Edit1;
     std::int32_t units = 0;
+    std::int32_t caret = 0;  // the typed function's field only
     bool operator==(const StepAction&) const = default;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 std::size_t fieldIndex(ControlId field)
 {
-    return static_cast<std::size_t>(std::ranges::find(kCoefficientFields, field) - kCoefficientFields.begin());
+    return static_cast<std::size_t>(std::ranges::find(kTypedFields, field) - kTypedFields.begin());
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void Drawing::commandStarting(std::string_view name)
         step.inputs.push_back(DrawingAction::decimalSeparator(separator_));
     for (std::size_t i = 0; i < now.fields.size(); ++i)
         if (now.fields[i] != recorded_.fields[i])
-            step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+            step.inputs.push_back(DrawingAction::set(kTypedFields[i], now.fields[i]));
     recorded_ = now;
     // A new command ends what could be redone, and with it a clean moment there.
     if (cleanPosition_ > position_)
@@ -186,7 +186,7 @@ std::vector<DrawingAction> Drawing::actions() const
         actions.push_back(DrawingAction::resize(now.size));
     for (std::size_t i = 0; i < now.fields.size(); ++i)
         if (now.fields[i] != recorded_.fields[i])
-            actions.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+            actions.push_back(DrawingAction::set(kTypedFields[i], now.fields[i]));
     return actions;
 }
 
@@ -318,19 +318,19 @@ bool Drawing::plotsSelectedKind(std::string_view name) const
            !inUnitLengthSetting(panel);
 }
 
-std::array<std::string, kCoefficientFields.size()> Drawing::fieldTexts() const
+std::array<std::string, kTypedFields.size()> Drawing::fieldTexts() const
 {
-    std::array<std::string, kCoefficientFields.size()> texts;
+    std::array<std::string, kTypedFields.size()> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = core_.panel().text(kCoefficientFields[i]);
+        texts[i] = core_.panel().text(kTypedFields[i]);
     return texts;
 }
 
-void Drawing::setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts)
+void Drawing::setFieldTexts(const std::array<std::string, kTypedFields.size()>& texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (core_.panel().text(kCoefficientFields[i]) != texts[i])
-            core_.panel().setText(kCoefficientFields[i], texts[i]);
+        if (core_.panel().text(kTypedFields[i]) != texts[i])
+            core_.panel().setText(kTypedFields[i], texts[i]);
 }
 
 std::optional<std::string> Drawing::plotOrTakeBack() { return plotTakingBackFailure(position_); }

@@ -156,7 +156,7 @@ private:
     // separator, which a drawing that names none leaves to the reader's own.
     struct Inputs {
         PixelSize size;
-        std::array<std::string, kCoefficientFields.size()> fields;
+        std::array<std::string, kTypedFields.size()> fields;
         std::optional<char> separator;
     };
     struct Step {
@@ -244,8 +244,8 @@ private:
 
     Inputs inputsNow() const;
     bool plotsSelectedKind(std::string_view name) const;
-    std::array<std::string, kCoefficientFields.size()> fieldTexts() const;
-    void setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts);
+    std::array<std::string, kTypedFields.size()> fieldTexts() const;
+    void setFieldTexts(const std::array<std::string, kTypedFields.size()>& texts);
     std::optional<std::string> plotTakingBackFailure(std::size_t at);
     void startRecording();
     Checkpoint momentNow();

@@ -3,20 +3,43 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <variant>
 
 #include "input/function_kind.h"
 #include "input/number_conversion.h"
+#include "input/typed_function.h"
 #include "plot/plot_frame.h"
 
 namespace kurvix {
 
-Coefficients parseCoefficients(const Panel& panel, int count, char separator)
+namespace {
+
+// Parses the fields a, b, c, d for which `reads` holds, in that order; the
+// others stay 0.
+template <typename Reads>
+Coefficients parseCoefficientsWhere(const Panel& panel, Reads reads, char separator)
 {
     std::array<double, 4> values{};
-    for (int field = 0; field < count; ++field)
-        values[static_cast<std::size_t>(field)] =
-            parseFloatField(panel.text(kCoefficientFields[static_cast<std::size_t>(field)]), separator);
+    for (std::size_t field = 0; field < values.size(); ++field)
+        if (reads(static_cast<int>(field)))
+            values[field] = parseFloatField(panel.text(kCoefficientFields[field]), separator);
     return Coefficients{values[0], values[1], values[2], values[3]};
+}
+
+}  // namespace
+
+Coefficients parseCoefficients(const Panel& panel, int count, char separator)
+{
+    return parseCoefficientsWhere(panel, [count](int field) { return field < count; }, separator);
+}
+
+TypedCurve parseTypedCurve(const Panel& panel, char separator)
+{
+    TypedFunction function = parseTypedFunction(panel.text(kFormulaField), separator);
+    const Coefficients parameters = parseCoefficientsWhere(
+        panel, [&function](int field) { return function.namesParameter(field); }, separator);
+    return TypedCurve{std::move(function), parameters};
 }
 
 void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLength,
@@ -27,7 +50,12 @@ void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLen
     if (!kind)
         return;
     const FunctionKindInfo& info = kindInfo(*kind);
-    info.plotter(frame, parseCoefficients(panel, info.fieldCount, localeDecimalSeparator));
+    if (const auto* fixed = std::get_if<FixedFormula>(&info.formula)) {
+        fixed->plotter(frame, parseCoefficients(panel, info.fieldCount, localeDecimalSeparator));
+    } else {
+        const TypedCurve curve = parseTypedCurve(panel, localeDecimalSeparator);
+        plotTypedFunction(frame, curve.function, curve.parameters);
+    }
 }
 
 }  // namespace kurvix

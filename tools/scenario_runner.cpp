@@ -115,6 +115,9 @@ std::string reasonOf(const LineRefusal& refusal)
         return "decimal-separator takes one punctuation character, got " + inQuotes(detail);
     case LineFault::StepNeedsUnits: return "step needs a field and a number of units";
     case LineFault::StepUnitsNotANumber: return "expected a whole number of units, got " + inQuotes(detail);
+    case LineFault::StepNeedsCaret: return "step Edit5 needs the caret's place and a number of units";
+    case LineFault::StepCaretNotANumber:
+        return "expected the caret's place as a whole number of characters from 0, got " + inQuotes(detail);
     }
     return "unknown action";
 }
@@ -181,7 +184,11 @@ private:
     // As Up, Down, Page Up and Page Down in the field do.
     void stepField(const StepAction& step)
     {
-        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
+        const std::optional<std::string> refusal =
+            isCoefficientField(step.field)
+                ? stepCoefficient(drawing_, step.field, step.units)
+                : stepNumberInFormula(drawing_, static_cast<std::size_t>(step.caret), step.units).error;
+        if (refusal)
             host_.showError(*refusal);
     }
 
