@@ -29,6 +29,7 @@
 
 #include "app/backing_store_guard.h"
 #include "app/field_stepping.h"
+#include "app/formula_field.h"
 #include "drawing/action_reader.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
@@ -187,7 +188,12 @@ void TForm1::buildMenu()
         }
         action->setObjectName(fromUtf8(entry.name));
         container->addAction(action);
-        connect(action, &QAction::triggered, this, [this, name = entry.name] { core_.click(name); });
+        connect(action, &QAction::triggered, this, [this, name = entry.name, kind = entry.kind] {
+            core_.click(name);
+            // The typed function is what the user types next.
+            if (kind && hasTypedFormula(*kind))
+                control(kFormulaField).setFocus(Qt::OtherFocusReason);
+        });
     }
 }
 
@@ -208,6 +214,8 @@ void TForm1::buildControls()
             connectEdit(id, *edit);
             passUndoToWindowWhenFieldHasNone(*edit);
             stepOnArrowsAndWheel(*edit, [this, id](int units) { stepField(id, units); });
+            if (id == kFormulaField)
+                explainFormulaField(*edit);
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, id] { core_.click(controlName(id)); });
@@ -240,7 +248,10 @@ void TForm1::connectEdit(ControlId id, QLineEdit& edit)
 
 void TForm1::stepField(ControlId id, int units)
 {
-    if (const std::optional<std::string> error = stepCoefficient(drawing_, id, units))
+    const std::optional<std::string> error =
+        isCoefficientField(id) ? stepCoefficient(drawing_, id, units)
+                               : stepNumberAtCaret(drawing_, static_cast<QLineEdit&>(control(id)), units);
+    if (error)
         showError(*error);
     // A replaced curve is undone in the picture, not drawn over.
     canvas_->update();
