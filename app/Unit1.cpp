@@ -248,9 +248,15 @@ void TForm1::connectEdit(ControlId id, QLineEdit& edit)
 
 void TForm1::stepField(ControlId id, int units)
 {
-    const std::optional<std::string> error =
-        isCoefficientField(id) ? stepCoefficient(drawing_, id, units)
-                               : stepNumberAtCaret(drawing_, static_cast<QLineEdit&>(control(id)), units);
+    QWidget& field = control(id);
+    const bool focused = field.hasFocus();
+    const std::optional<std::string> error = isCoefficientField(id)
+                                                 ? stepCoefficient(drawing_, id, units)
+                                                 : stepNumberAtCaret(drawing_, static_cast<QLineEdit&>(field), units);
+    // A replay from before the kind was chosen hides the typed function's
+    // field for a moment, which takes the focus from it.
+    if (focused && field.isVisible())
+        field.setFocus(Qt::OtherFocusReason);
     if (error)
         showError(*error);
     // A replaced curve is undone in the picture, not drawn over.
