@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "input/typed_expression.h"
 #include "plot/plot_frame.h"
 
 namespace kurvix {
@@ -12,6 +14,8 @@ namespace kurvix {
 // A typed text parsed once per plot: the tree the sweep evaluates.
 class TypedFunction {
 public:
+    TypedFunction(Expression expression, std::uint8_t namedParameters);
+
     // Whether the text names parameter 0..3 (a, b, c, d) anywhere, a branch never taken included.
     bool namesParameter(int index) const;
 
@@ -19,8 +23,14 @@ public:
     // or where an operation faults.
     std::optional<long double> valueAt(long double x, const Coefficients& parameters) const;
 
+    // The tree as a text that parses to it again (see canonicalText).
+    std::string canonicalForm() const;
+
+    friend bool operator==(const TypedFunction&, const TypedFunction&) = default;
+
 private:
-    std::uint8_t namedParameters_ = 0;
+    Expression expression_;
+    std::uint8_t namedParameters_;  // bit k for parameter k
 };
 
 // Parses a text as typed (UTF-8), with the fields' decimal separator ('.' or ','). A text the
