@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/action_reader.h"
+#include "drawing/drawing_action.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"
 #include "tools/picture_file.h"
