@@ -3,9 +3,21 @@
 #include "drawing/drawing.h"
 
 #include "input/control_layout.h"
-#include "input/unit_length_setting.h"
 
 namespace kurvix {
+
+std::vector<DrawingAction> inputsThatDiffer(const RecordedInputs& recorded, const RecordedInputs& now)
+{
+    std::vector<DrawingAction> inputs;
+    if (now.size != recorded.size)
+        inputs.push_back(DrawingAction::resize(now.size));
+    if (now.separator && now.separator != recorded.separator)
+        inputs.push_back(DrawingAction::decimalSeparator(*now.separator));
+    for (std::size_t i = 0; i < now.fields.size(); ++i)
+        if (now.fields[i] != recorded.fields[i])
+            inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+    return inputs;
+}
 
 // The moment a fresh core is shown, with nothing drawn: where the record
 // starts.
@@ -38,14 +50,11 @@ void Drawing::commandStarting(std::string_view name)
     if (!isDrawingCommand(name) || runningCommands_++ > 0)
         return;
     const RecordedInputs now = inputsNow();
-    RecordedStep step{.inputs = {}, .name = std::string(name), .work = {}, .cost = 0, .plotsKind = plotsSelectedKind(name)};
-    if (now.size != recorded_.size)
-        step.inputs.push_back(DrawingAction::resize(now.size));
-    if (now.separator != recorded_.separator)
-        step.inputs.push_back(DrawingAction::decimalSeparator(separator_));
-    for (std::size_t i = 0; i < now.fields.size(); ++i)
-        if (now.fields[i] != recorded_.fields[i])
-            step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+    RecordedStep step{.inputs = inputsThatDiffer(recorded_, now),
+                      .name = std::string(name),
+                      .work = {},
+                      .cost = 0,
+                      .plotsKind = plotsSelectedKind(name)};
     recorded_ = now;
     // A new command ends what could be redone, and with it a clean moment there.
     if (cleanPosition_ > position_)
@@ -85,20 +94,17 @@ std::vector<DrawingAction> Drawing::commandActions() const
 std::vector<DrawingAction> Drawing::actions() const
 {
     std::vector<DrawingAction> actions = commandActions();
-    const RecordedInputs now = inputsNow();
-    if (now.size != recorded_.size)
-        actions.push_back(DrawingAction::resize(now.size));
-    for (std::size_t i = 0; i < now.fields.size(); ++i)
-        if (now.fields[i] != recorded_.fields[i])
-            actions.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+    RecordedInputs ending = inputsNow();
+    // No command after the last reads the fields with a separator.
+    ending.separator = recorded_.separator;
+    const std::vector<DrawingAction> typedSince = inputsThatDiffer(recorded_, ending);
+    actions.insert(actions.end(), typedSince.begin(), typedSince.end());
     return actions;
 }
 
 bool Drawing::plotsSelectedKind(std::string_view name) const
 {
-    const Panel& panel = core_.panel();
-    return name == controlName(ControlId::Button1) && !panel.text(ControlId::Label1).empty() &&
-           !inUnitLengthSetting(panel);
+    return name == controlName(ControlId::Button1) && core_.okPlotsSelectedKind() && !core_.okAppliesUnitLength();
 }
 
 std::array<std::string, kCoefficientFields.size()> Drawing::fieldTexts() const

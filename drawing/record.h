@@ -28,6 +28,10 @@ struct RecordedInputs {
     std::optional<char> separator;
 };
 
+// The actions that take a replay from `recorded` to `now`: the client size,
+// the decimal separator, then each field, each only where it differs.
+std::vector<DrawingAction> inputsThatDiffer(const RecordedInputs& recorded, const RecordedInputs& now);
+
 struct RecordedStep {
     std::vector<DrawingAction> inputs;           // size, separator and set actions before the click
     std::string name;                            // the menu item or button clicked
