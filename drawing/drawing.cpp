@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Replaying the record: undo, redo, opening a drawing and the plot in place of
+// the last, on a stage that draws into the picture and shows nothing.
 #include "drawing/drawing.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The drawing as it records the commands the user runs, and its clean moment.
+#include "drawing/record.h"
+
 #include "drawing/drawing.h"
 
 #include "input/control_layout.h"
