@@ -30,12 +30,12 @@
 #include "app/backing_store_guard.h"
 #include "app/field_stepping.h"
 #include "app/formula_field.h"
-#include "drawing/action_reader.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
 #include "app/utf8_text.h"
 #include "app/window_system.h"
 #include "drawing/coefficient_step.h"
+#include "drawing/drawing_action.h"
 #include "input/control_layout.h"
 #include "input/decimal_separator.h"
 

@@ -4,7 +4,6 @@
 #include "input/decimal_number.h"
 #include "input/formula_step.h"
 #include "input/number_conversion.h"
-#include "input/unit_length_setting.h"
 
 namespace kurvix {
 
@@ -15,7 +14,7 @@ std::optional<std::string> showStepped(Drawing& drawing, ControlId field, const 
 {
     Panel& panel = drawing.core().panel();
     panel.setText(field, stepped);
-    if (inUnitLengthSetting(panel))
+    if (drawing.core().okAppliesUnitLength())
         return std::nullopt;
     return drawing.lastCommandPlotsSelectedKind() ? drawing.plotInPlaceOfLast() : drawing.plotOrTakeBack();
 }
