@@ -2,20 +2,27 @@
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
 // uncovered, and last the window resized; a window made too large for its
-// image; the guided tour played from its menu item to its end, its boxes
+// image; a typed function chosen from the menu, typed where the caret is and
+// plotted with Enter; the guided tour played from its menu item to its end, its boxes
 // closed with Enter; the panel scrolled to and used at a display scale of 2;
 // the program ended from outside in the middle of the tour; and, under a
 // window manager, unsaved work asked about on closing and brought back after
 // the program was killed.
 
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <string_view>
 #include <functional>
 #include <optional>
 
 #include "desktop_session.h"
 #include "guided_tour_expectations.h"
 #include "input/control_layout.h"
+#include "input/function_kind.h"
+#include "input/plot_command.h"
+#include "input/unit_length_setting.h"
+#include "recording_surface.h"
 #include "tour_pictures.h"
 #include "typical_parabola.h"
 
@@ -128,6 +135,23 @@ constexpr int kRedPixelsOfThePlot = 4 * 100;
 constexpr int kDynamicGraphItem = -1;
 constexpr QPoint kEmptySpot(450, 150);
 
+// The dots "ok" sets for a typed function on the starting client area, as
+// kurvix-trace draws them, that lie above the input panel (two offsets may
+// share one).
+QSet<QPoint> typedFunctionDotsAbovePanel(std::string_view text)
+{
+    Panel panel;
+    selectKind(panel, FunctionKind::Typed);
+    panel.setText(kFormulaField, text);
+    RecordingSurface surface;
+    plotSelectedKind(panel, surface, kStartingUnitLength, '.');
+    QSet<QPoint> dots;
+    for (const Pixel& dot : surface.pixels)
+        if (dot.x >= 0 && dot.x < kStartingClientSize.width && dot.y >= 0 && dot.y < 560)
+            dots << QPoint(dot.x, dot.y);
+    return dots;
+}
+
 // A program that has to end ends within this time.
 constexpr int kEndingDeadline = 500;
 
@@ -169,6 +193,29 @@ private slots:
         if (!waitFor([&] { return (missing = missingDots(session)).isEmpty(); }))
             QFAIL(failureWithScreenshot(session,
                                         QStringLiteral("%1 dots missing after resizing").arg(missing.size())));
+    }
+
+    // 作图 › 自定义函数 puts the caret in the typed function's field: the text
+    // typed there and Enter show exactly the runner's dots, and no other red.
+    void typedFunctionIsTypedWhereTheCaretIsAndPlottedWithEnter()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QVERIFY(session.chooseMenuItem("N21"));
+        const QString text = QStringLiteral("if(x<0, -x, x^2)");
+        session.typeText(text);
+        session.pressKey(QStringLiteral("Return"));
+
+        const QSet<QPoint> dots = typedFunctionDotsAbovePanel(text.toStdString());
+        QVERIFY(dots.size() > 100);
+        const auto shown = [&] {
+            const QImage client = session.clientImage();
+            return std::ranges::all_of(dots, [&](QPoint dot) { return client.pixel(dot) == kRed; }) &&
+                   pixelsAbovePanel(client, [](QRgb pixel) { return pixel == kRed; }) == dots.size();
+        };
+        if (!waitFor(shown))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the typed function's dots do not show")));
     }
 
     // The X server gives a window any size a program asks for. At 40000 ×
