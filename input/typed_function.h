@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/typed_evaluation.h"
 #include "input/typed_expression.h"
 #include "plot/plot_frame.h"
 
@@ -30,6 +31,7 @@ public:
 
 private:
     Expression expression_;
+    EvaluationProgram program_;     // the tree as the sweep runs it
     std::uint8_t namedParameters_;  // bit k for parameter k
 };
 
