@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input/typed_evaluation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "input/typed_arithmetic.h"
