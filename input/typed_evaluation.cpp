@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "input/typed_evaluation.h"
 
+#include <algorithm>
+#include <array>
+
 #include "input/typed_arithmetic.h"
 
 namespace kurvix {
 
 namespace {
+
+using Action = EvaluationProgram::Action;
+using Step = EvaluationProgram::Step;
+
+// The constants as the doubles nearest to them.
+constexpr double kPi = 3.141592653589793;
+constexpr double kE = 2.718281828459045;
 
 double parameterValue(const Coefficients& parameters, std::uint8_t index)
 {
@@ -21,17 +31,18 @@ double parameterValue(const Coefficients& parameters, std::uint8_t index)
     }
 }
 
-Real combine(Real left, Combination combination, Real right)
+// The step that joins an operand of a sum or a product to what comes before it.
+Action actionOf(Combination combination)
 {
     switch (combination) {
     case Combination::Subtract:
-        return left - right;
+        return Action::Subtract;
     case Combination::Multiply:
-        return left * right;
+        return Action::Multiply;
     case Combination::Divide:
-        return left / right;
+        return Action::Divide;
     default:
-        return left + right;
+        return Action::Add;
     }
 }
 
@@ -53,156 +64,235 @@ bool holds(Real left, Combination relation, Real right)
     }
 }
 
-class Evaluation {
-public:
-    Evaluation(const Expression& expression, Real x, const Coefficients& parameters)
-        : expression_(expression), x_(x), parameters_(parameters)
-    {
+std::optional<Real> apply(Operation operation, Real v)
+{
+    switch (operation) {
+    case Operation::Negate:
+        return -v;
+    case Operation::Abs:
+        return abs(v);
+    case Operation::Sgn:
+        return typed::sign(v);
+    case Operation::Floor:
+        return Real(std::floor(v.value()));
+    case Operation::Ceil:
+        return Real(std::ceil(v.value()));
+    case Operation::Sqrt:
+        return typed::squareRoot(v);
+    case Operation::Cbrt:
+        return typed::cubeRoot(v);
+    case Operation::Ln:
+        return typed::naturalLogarithm(v);
+    case Operation::Lg:
+        return typed::commonLogarithm(v);
+    case Operation::Exp:
+        return exp(v);
+    case Operation::Sin:
+        return sin(v);
+    case Operation::Cos:
+        return cos(v);
+    case Operation::Tan:
+        return typed::tangent(v);
+    case Operation::Atan:
+        return typed::arcTangent(v);
+    case Operation::Asin:
+        return typed::arcSine(v);
+    default:
+        return typed::arcCosine(v);
     }
+}
 
-    std::optional<Real> value(NodeIndex index) const
-    {
-        const ExpressionNode& node = expression_.node(index);
-        switch (node.operation) {
-        case Operation::Number:
-            return Real(node.number);
-        case Operation::Variable:
-            return x_;
-        case Operation::Parameter:
-            return Real(parameterValue(parameters_, node.parameter));
-        case Operation::Pi:
-            return Real(kPi);
-        case Operation::E:
-            return Real(kE);
-        case Operation::Sum:
-        case Operation::Product:
-            return chain(node);
-        case Operation::Power:
-            return ofBoth(node, typed::power);
-        case Operation::Log:
-            return ofBoth(node, typed::logarithm);
-        case Operation::If:
-            return choice(node);
-        default:
-            return function(node);
-        }
+// How many values a step leaves on the stack beyond what it takes.
+int stackChange(Action action)
+{
+    switch (action) {
+    case Action::Push:
+    case Action::PushVariable:
+    case Action::PushParameter:
+        return 1;
+    case Action::Add:
+    case Action::Subtract:
+    case Action::Multiply:
+    case Action::Divide:
+    case Action::Power:
+    case Action::Log:
+    case Action::TestAndKeep:
+        return -1;
+    case Action::Test:
+        return -2;
+    default:
+        return 0;
     }
+}
 
-private:
-    static constexpr double kPi = 3.141592653589793;
-    static constexpr double kE = 2.718281828459045;
-
-    NodeIndex operand(const ExpressionNode& node, std::size_t k) const { return expression_.operandsOf(node)[k].node; }
-
-    // The operands one after the other, each combined with the value so far.
-    std::optional<Real> chain(const ExpressionNode& node) const
-    {
-        std::optional<Real> result;
-        for (const Operand& term : expression_.operandsOf(node)) {
-            const std::optional<Real> next = value(term.node);
-            if (!next)
-                return std::nullopt;
-            result = term.combination == Combination::First ? *next : combine(*result, term.combination, *next);
-        }
-        return result;
-    }
-
-    // s1 r1 s2 r2 s3 ...: false at the first relation that fails, before what follows is evaluated.
-    std::optional<bool> condition(const ExpressionNode& node) const
-    {
-        std::optional<Real> left;
-        for (const Operand& term : expression_.operandsOf(node)) {
-            const std::optional<Real> right = value(term.node);
-            if (!right)
-                return std::nullopt;
-            if (term.combination != Combination::First && !holds(*left, term.combination, *right))
-                return false;
-            left = right;
-        }
-        return true;
-    }
-
-    std::optional<Real> choice(const ExpressionNode& node) const
-    {
-        const std::optional<bool> holds = condition(expression_.node(operand(node, 0)));
-        if (!holds)
-            return std::nullopt;
-        if (*holds)
-            return value(operand(node, 1));
-        if (node.operandCount < 3)
-            return std::nullopt;
-        return value(operand(node, 2));
-    }
-
-    // A rule of two operands, the left evaluated first.
-    template <typename Rule>
-    std::optional<Real> ofBoth(const ExpressionNode& node, Rule rule) const
-    {
-        const std::optional<Real> left = value(operand(node, 0));
-        if (!left)
-            return std::nullopt;
-        const std::optional<Real> right = value(operand(node, 1));
-        if (!right)
-            return std::nullopt;
-        return rule(*left, *right);
-    }
-
-    std::optional<Real> function(const ExpressionNode& node) const
-    {
-        const std::optional<Real> argument = value(operand(node, 0));
-        if (!argument)
-            return std::nullopt;
-        return apply(node.operation, *argument);
-    }
-
-    static std::optional<Real> apply(Operation operation, Real v)
-    {
-        switch (operation) {
-        case Operation::Negate:
-            return -v;
-        case Operation::Abs:
-            return abs(v);
-        case Operation::Sgn:
-            return typed::sign(v);
-        case Operation::Floor:
-            return Real(std::floor(v.value()));
-        case Operation::Ceil:
-            return Real(std::ceil(v.value()));
-        case Operation::Sqrt:
-            return typed::squareRoot(v);
-        case Operation::Cbrt:
-            return typed::cubeRoot(v);
-        case Operation::Ln:
-            return typed::naturalLogarithm(v);
-        case Operation::Lg:
-            return typed::commonLogarithm(v);
-        case Operation::Exp:
-            return exp(v);
-        case Operation::Sin:
-            return sin(v);
-        case Operation::Cos:
-            return cos(v);
-        case Operation::Tan:
-            return typed::tangent(v);
-        case Operation::Atan:
-            return typed::arcTangent(v);
-        case Operation::Asin:
-            return typed::arcSine(v);
-        default:
-            return typed::arcCosine(v);
-        }
-    }
-
-    const Expression& expression_;
-    Real x_;
-    const Coefficients& parameters_;
-};
+// Most operations need a few values at a time; a deeper text takes the heap.
+constexpr std::size_t kStackOnTheStack = 32;
 
 }  // namespace
 
-std::optional<Real> evaluateExpression(const Expression& expression, Real x, const Coefficients& parameters)
+EvaluationProgram::EvaluationProgram(const Expression& expression)
 {
-    return Evaluation(expression, x, parameters).value(expression.root());
+    compile(expression, expression.root());
+    // The deepest the stack gets along the steps in order: a jump only skips
+    // steps that leave the depth as it was.
+    int depth = 0;
+    for (const Step& step : steps_) {
+        depth += stackChange(step.action);
+        deepestStack_ = std::max(deepestStack_, static_cast<std::size_t>(std::max(depth, 0)));
+    }
+}
+
+std::uint32_t EvaluationProgram::addStep(Step step)
+{
+    steps_.push_back(step);
+    return static_cast<std::uint32_t>(steps_.size() - 1);
+}
+
+void EvaluationProgram::compile(const Expression& expression, NodeIndex index)
+{
+    const ExpressionNode& node = expression.node(index);
+    const std::span<const Operand> operands = expression.operandsOf(node);
+    switch (node.operation) {
+    case Operation::Number:
+        addStep({Action::Push, node.operation, Combination::First, 0, 0, node.number});
+        return;
+    case Operation::Pi:
+        addStep({Action::Push, node.operation, Combination::First, 0, 0, kPi});
+        return;
+    case Operation::E:
+        addStep({Action::Push, node.operation, Combination::First, 0, 0, kE});
+        return;
+    case Operation::Variable:
+        addStep({Action::PushVariable});
+        return;
+    case Operation::Parameter:
+        addStep({Action::PushParameter, node.operation, Combination::First, node.parameter});
+        return;
+    case Operation::Sum:
+    case Operation::Product:
+        for (const Operand& operand : operands) {
+            compile(expression, operand.node);
+            if (operand.combination != Combination::First)
+                addStep({actionOf(operand.combination)});
+        }
+        return;
+    case Operation::If:
+        compileChoice(expression, node);
+        return;
+    default:
+        for (const Operand& operand : operands)
+            compile(expression, operand.node);
+        const Action action = node.operation == Operation::Power ? Action::Power
+                              : node.operation == Operation::Log ? Action::Log
+                                                                 : Action::Apply;
+        addStep({action, node.operation});
+        return;
+    }
+}
+
+// condition, p, jump to the end; where the condition fails: q, or no value.
+void EvaluationProgram::compileChoice(const Expression& expression, const ExpressionNode& node)
+{
+    const std::span<const Operand> operands = expression.operandsOf(node);
+    const ExpressionNode& condition = expression.node(operands[0].node);
+    const std::span<const Operand> chain = expression.operandsOf(condition);
+    std::vector<std::uint32_t> whereFalse;
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        compile(expression, chain[k].node);
+        if (k > 0) {
+            const Action test = k + 1 < chain.size() ? Action::TestAndKeep : Action::Test;
+            whereFalse.push_back(addStep({test, Operation::Condition, chain[k].combination}));
+        }
+    }
+    compile(expression, operands[1].node);
+    const std::uint32_t toTheEnd = addStep({Action::Jump});
+    for (std::uint32_t test : whereFalse)
+        steps_[test].target = static_cast<std::uint32_t>(steps_.size());
+    if (operands.size() == 3)
+        compile(expression, operands[2].node);
+    else
+        addStep({Action::Undefined});
+    steps_[toTheEnd].target = static_cast<std::uint32_t>(steps_.size());
+}
+
+std::optional<Real> EvaluationProgram::run(Real x, const Coefficients& parameters) const
+{
+    if (deepestStack_ <= kStackOnTheStack) {
+        std::array<long double, kStackOnTheStack> stack;
+        return runOn(stack.data(), x, parameters);
+    }
+    std::vector<long double> stack(deepestStack_);
+    return runOn(stack.data(), x, parameters);
+}
+
+std::optional<Real> EvaluationProgram::runOn(long double* stack, Real x, const Coefficients& parameters) const
+{
+    std::size_t top = 0;  // the values on the stack
+    std::size_t next = 0;
+    while (next < steps_.size()) {
+        const Step& step = steps_[next++];
+        switch (step.action) {
+        case Action::Push:
+            stack[top++] = step.number;
+            break;
+        case Action::PushVariable:
+            stack[top++] = x.value();
+            break;
+        case Action::PushParameter:
+            stack[top++] = parameterValue(parameters, step.parameter);
+            break;
+        case Action::Add:
+            --top;
+            stack[top - 1] = (Real(stack[top - 1]) + Real(stack[top])).value();
+            break;
+        case Action::Subtract:
+            --top;
+            stack[top - 1] = (Real(stack[top - 1]) - Real(stack[top])).value();
+            break;
+        case Action::Multiply:
+            --top;
+            stack[top - 1] = (Real(stack[top - 1]) * Real(stack[top])).value();
+            break;
+        case Action::Divide:
+            --top;
+            stack[top - 1] = (Real(stack[top - 1]) / Real(stack[top])).value();
+            break;
+        case Action::Power:
+        case Action::Log: {
+            --top;
+            const std::optional<Real> result = step.action == Action::Power
+                                                   ? typed::power(Real(stack[top - 1]), Real(stack[top]))
+                                                   : typed::logarithm(Real(stack[top - 1]), Real(stack[top]));
+            if (!result)
+                return std::nullopt;
+            stack[top - 1] = result->value();
+            break;
+        }
+        case Action::Apply: {
+            const std::optional<Real> result = apply(step.operation, Real(stack[top - 1]));
+            if (!result)
+                return std::nullopt;
+            stack[top - 1] = result->value();
+            break;
+        }
+        case Action::Test:
+        case Action::TestAndKeep: {
+            top -= 2;
+            const long double right = stack[top + 1];
+            if (!holds(Real(stack[top]), step.combination, Real(right)))
+                next = step.target;
+            else if (step.action == Action::TestAndKeep)
+                stack[top++] = right;
+            break;
+        }
+        case Action::Jump:
+            next = step.target;
+            break;
+        case Action::Undefined:
+            return std::nullopt;
+        }
+    }
+    return Real(stack[0]);
 }
 
 }  // namespace kurvix

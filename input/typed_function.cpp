@@ -11,7 +11,7 @@
 namespace kurvix {
 
 TypedFunction::TypedFunction(Expression expression, std::uint8_t namedParameters)
-    : expression_(std::move(expression)), namedParameters_(namedParameters)
+    : expression_(std::move(expression)), program_(expression_), namedParameters_(namedParameters)
 {
 }
 
@@ -23,7 +23,7 @@ bool TypedFunction::namesParameter(int index) const
 std::optional<long double> TypedFunction::valueAt(long double x, const Coefficients& parameters) const
 {
     try {
-        const std::optional<Real> y = evaluateExpression(expression_, Real(x), parameters);
+        const std::optional<Real> y = program_.run(Real(x), parameters);
         if (!y)
             return std::nullopt;
         return y->value();

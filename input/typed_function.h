@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/typed_evaluation.h"
 #include "input/typed_expression.h"
 #include "plot/plot_frame.h"
 
@@ -14,8 +15,6 @@ namespace kurvix {
 // A typed text parsed once per plot: the tree the sweep evaluates.
 class TypedFunction {
 public:
-    TypedFunction(Expression expression, std::uint8_t namedParameters);
-
     // Whether the text names parameter 0..3 (a, b, c, d) anywhere, a branch never taken included.
     bool namesParameter(int index) const;
 
@@ -29,7 +28,11 @@ public:
     friend bool operator==(const TypedFunction&, const TypedFunction&) = default;
 
 private:
+    friend TypedFunction parseTypedFunction(std::string_view text, char decimalSeparator);
+    TypedFunction(Expression expression, std::uint8_t namedParameters);
+
     Expression expression_;
+    EvaluationProgram program_;     // the tree as the sweep runs it
     std::uint8_t namedParameters_;  // bit k for parameter k
 };
 

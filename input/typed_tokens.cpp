@@ -172,7 +172,7 @@ private:
         next_ = end;
     }
 
-    // The length of the longest known name at the start of `letters`, and which it is.
+    // The longest known name at the start of `letters`, or nullptr when none is.
     static const KnownName* longestNameAt(std::string_view letters)
     {
         const KnownName* longest = nullptr;

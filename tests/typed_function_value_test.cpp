@@ -169,6 +169,16 @@ TEST(TypedFunctionValue, IfEvaluatesOnlyTheBranchTakenAndChainsStopAtTheFirstFal
     });
 }
 
+TEST(TypedFunctionValue, DeepTextsKeepEveryPendingOperand)
+{
+    // Each "1+(" leaves a 1 waiting for the sum inside it: 60 at once.
+    std::string text;
+    for (int k = 0; k < 60; ++k)
+        text += "1+(";
+    text += "x" + std::string(60, ')');
+    expectValues({{text.c_str(), 0.5L, 60.5L}});
+}
+
 TEST(TypedFunctionValue, ParametersAreTheFieldsDoubles)
 {
     const Coefficients k{2.0, -3.0, 0.5, 1e300};
