@@ -36,7 +36,10 @@ const CaretCase kCaretCases[] = {
     {"2,5*x", 3, 1, ',', "2,6*x", 3},               // and is the decimal separator under a comma locale
     {".5x", 2, 1, '.', "0.6x", 3},
     {"（2）^2", 2, 1, '.', "（3）^2", 2},            // characters, not bytes
+    {"y=2x", 3, 1, '.', "y=3x", 3},                 // after the prefix the parser drops
     {"x^2", 4, 1, '.', nullptr},                    // past the end
+    {"2.5*foo", 3, 1, '.', nullptr},                // the text breaks the tokens' rules
+    {"２x", 1, 1, '.', nullptr},                     // a full-width number stays as typed
     {"", 0, 1, '.', nullptr},
 };
 
