@@ -5,6 +5,7 @@
 // there, the keys of undo going to a field's typing first, and files refused.
 
 #include <QAction>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,9 +99,27 @@ private slots:
         QCOMPARE(form_->menuBar()->actions().size(), 3);
     }
 
+    // The second session ends with a typed function written with full-width
+    // brackets, operators a Chinese input method gives and bars.
+    void savedSessionReplaysInTheRunnerToTheSamePixels_data()
+    {
+        QTest::addColumn<QString>("typedFunction");
+        QTest::newRow("two curves") << QString();
+        QTest::newRow("and a typed function") << QStringLiteral("（|x| − 3）×（|x| + 1）÷4");
+    }
     void savedSessionReplaysInTheRunnerToTheSamePixels()
     {
+        QFETCH(QString, typedFunction);
         playTwoCurves();
+        if (!typedFunction.isEmpty()) {
+            trigger("N21");
+            // As an input method commits what it composed.
+            QInputMethodEvent committed;
+            committed.setCommitString(typedFunction);
+            QApplication::sendEvent(control(ControlId::Edit5), &committed);
+            QCOMPARE(QString::fromStdString(form_->core().panel().text(ControlId::Edit5)), typedFunction);
+            press(ControlId::Button1);
+        }
         const QString drawing = pathIn("lesson.kurvix");
         QVERIFY(form_->drawingFiles().saveTo(drawing));
         QCOMPARE(boxTexts(), QStringList());
