@@ -9,13 +9,18 @@
 
 namespace kurvix::bench {
 
-void enter(const KindCase& kindCase, Panel& panel)
+void typeSamples(const KindCase& kindCase, Panel& panel)
 {
-    selectKind(panel, kindCase.kind);
     for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
         panel.setText(kCoefficientFields[field], kindCase.sampleFields[field]);
     if (const auto* typed = std::get_if<TypedFormula>(&kindCase.formula))
         panel.setText(kFormulaField, typed->sampleText);
+}
+
+void enter(const KindCase& kindCase, Panel& panel)
+{
+    selectKind(panel, kindCase.kind);
+    typeSamples(kindCase, panel);
 }
 
 ReadCase readCase(const KindCase& kindCase)

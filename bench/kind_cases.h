@@ -19,7 +19,10 @@ namespace kurvix::bench {
 using KindCase = FunctionKindInfo;
 inline constexpr const auto& kKindCases = kFunctionKinds;
 
-// Selects the case's kind and types its fields into the panel.
+// Types the case's fields, and its typed function's text if it has one, into
+// the panel.
+void typeSamples(const KindCase& kindCase, Panel& panel);
+// Selects the case's kind and types its samples.
 void enter(const KindCase& kindCase, Panel& panel);
 
 // What the plot command reads from the case's fields: the coefficients, and

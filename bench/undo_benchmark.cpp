@@ -41,8 +41,7 @@ struct Session {
         for (int i = 0; i < curves; ++i) {
             const KindCase& kindCase = kKindCases[static_cast<std::size_t>(i) % kKindCases.size()];
             drawing.core().click(kindCase.menuItem);
-            for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
-                drawing.core().panel().setText(kCoefficientFields[field], std::string(kindCase.sampleFields[field]));
+            typeSamples(kindCase, drawing.core().panel());
             drawing.core().click("Button1");
         }
     }
