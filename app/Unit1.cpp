@@ -121,15 +121,9 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       sleeper_(std::move(sleeper)),
       canvas_(new Canvas(core_, this)),
       drawingView_(makeDrawingView(*canvas_, this)),
-      pictureExport_(new PictureExport(*canvas_, [this](const QString& text) { showError(text.toStdString()); })),
-      drawingFiles_(new DrawingFiles(
-          *canvas_, drawing_, [this](const QString& text) { showError(text.toStdString()); },
-          [this](PixelSize size) { takeDrawingsClientArea(size); },
-          [this](QMessageBox& box) { boxes_->present(box); })),
-      dynamicGraph_(new DynamicGraph(
-          *canvas_, drawing_, [this](int milliseconds) { return pauseUnlessEscaped(milliseconds); },
-          [this](const QString& text) { showMessage(text.toStdString()); },
-          [this](const QString& text) { showError(text.toStdString()); })),
+      pictureExport_(new PictureExport(*canvas_, *this)),
+      drawingFiles_(new DrawingFiles(*canvas_, drawing_, *this)),
+      dynamicGraph_(new DynamicGraph(*canvas_, drawing_, *this)),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
@@ -456,15 +450,14 @@ void TForm1::throwIfClosing() const
         throw CommandAbandoned();
 }
 
-void TForm1::showMessage(std::string_view text)
+void TForm1::showMessage(const QString& text)
 {
     throwIfClosing();
-    const std::unique_ptr<QMessageBox> box = makeInformationBox(fromUtf8(text), font());
+    const std::unique_ptr<QMessageBox> box = makeInformationBox(text, font());
     boxes_->present(*box);
     throwIfClosing();
 }
 
-// An information box outside any command.
 void TForm1::tell(const QString& text)
 {
     if (closing_)
@@ -473,13 +466,15 @@ void TForm1::tell(const QString& text)
     boxes_->present(*box);
 }
 
-void TForm1::showError(std::string_view text)
+void TForm1::showError(const QString& text)
 {
     if (closing_)
         return;
-    const std::unique_ptr<QMessageBox> box = makeErrorBox(fromUtf8(text), font());
+    const std::unique_ptr<QMessageBox> box = makeErrorBox(text, font());
     boxes_->present(*box);
 }
+
+void TForm1::ask(QMessageBox& box) { boxes_->present(box); }
 
 // Everything drawn or shown so far goes to the screen first, and only then
 // the sleep begins, during which the window repaints and can be closed but

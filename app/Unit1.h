@@ -13,6 +13,8 @@
 #include "app/message_boxes.h"
 #include "app/picture_export.h"
 #include "app/sleeper.h"
+#include "app/utf8_text.h"
+#include "app/window_services.h"
 #include "app/window_watch.h"
 #include "drawing/drawing.h"
 
@@ -27,7 +29,7 @@ namespace kurvix {
 // only when the window opens on a screen too small for it. Every command is
 // FormCore's: the window only mirrors the panel's state, passes clicks on and
 // provides the boxes, the pause and closing.
-class TForm1 final : public QMainWindow, public DrawingHost {
+class TForm1 final : public QMainWindow, public DrawingHost, public WindowServices {
 public:
     explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
                     std::unique_ptr<Sleeper> sleeper = std::make_unique<EventLoopSleeper>(),
@@ -43,13 +45,17 @@ public:
 
     Surface& surface() override { return *canvas_; }
     Picture& picture() override { return canvas_->picture(); }
-    void showMessage(std::string_view text) override;
-    void showError(std::string_view text) override;
+    void showMessage(std::string_view text) override { showMessage(fromUtf8(text)); }
+    void showError(std::string_view text) override { showError(fromUtf8(text)); }
     void pause(int milliseconds) override;
-    // The pause between a dynamic graph's curves: Escape ends it, and with
-    // it the graph (false); even 0 ms lets the window answer.
-    bool pauseUnlessEscaped(int milliseconds);
     void closeWindow() override;
+
+    void showMessage(const QString& text) override;
+    void tell(const QString& text) override;
+    void showError(const QString& text) override;
+    void ask(QMessageBox& box) override;
+    bool pauseUnlessEscaped(int milliseconds) override;
+    void takeDrawingsClientArea(PixelSize drawn) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,9 +87,7 @@ private:
     static QSize smallestDrawingClientSize();
     static QSize drawingClientSize(PixelSize drawn);
     QRect availableScreenArea() const;
-    void takeDrawingsClientArea(PixelSize drawn);
     void scrollToCentre();
-    void tell(const QString& text);
 
     Drawing drawing_;
     FormCore& core_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/file_names.h"
 #include "app/recent_drawings.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_action.h"
@@ -17,6 +18,7 @@ namespace kurvix {
 
 class Canvas;
 class RecoveryFile;
+class WindowServices;
 
 // The drawing as a document, from the canvas's context menu and the keyboard:
 // 打开作图… (Ctrl+O), 最近的作图 and 保存作图… (Ctrl+Shift+S) a .kurvix file,
@@ -33,24 +35,11 @@ class RecoveryFile;
 // leaves it for the next start to offer back.
 class DrawingFiles final : public QObject {
 public:
-    // Asks the user for a file, starting from `suggested`; an empty path when
-    // the user cancels.
-    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-    using ErrorShower = std::function<void(const QString& text)>;
-    // Gives the client area the size a drawing ends with, where it fits.
-    using ClientSizer = std::function<void(PixelSize size)>;
-    // Shows a question box and returns once it is answered.
-    using QuestionPresenter = std::function<void(QMessageBox& box)>;
-
-    DrawingFiles(Canvas& canvas, Drawing& drawing, ErrorShower showError, ClientSizer sizeClientArea,
-                 QuestionPresenter presentBox);
+    DrawingFiles(Canvas& canvas, Drawing& drawing, WindowServices& window);
     ~DrawingFiles() override;
 
-    QAction& openAction() { return *open_; }
-    QAction& saveAction() { return *save_; }
     QAction& undoAction() { return *undo_; }
     QAction& redoAction() { return *redo_; }
-    void setOpenChooser(FileChooser chooser) { chooseToOpen_ = std::move(chooser); }
     void setSaveChooser(FileChooser chooser) { chooseToSave_ = std::move(chooser); }
     // Called when the drawing's file or whether it has unsaved changes may
     // have changed.
@@ -108,11 +97,9 @@ private:
 
     Canvas& canvas_;
     Drawing& drawing_;
-    ErrorShower showError_;
-    ClientSizer sizeClientArea_;
+    WindowServices& window_;
     FileChooser chooseToOpen_;
     FileChooser chooseToSave_;
-    QuestionPresenter presentBox_;
     std::function<void()> documentChanged_;
     std::unique_ptr<RecoveryFile> recovery_;
     bool recoveryFailing_ = false;  // reported once until the file can be written again

@@ -12,6 +12,8 @@
 #include <variant>
 
 #include "app/canvas.h"
+#include "app/utf8_text.h"
+#include "app/window_services.h"
 #include "drawing/dynamic_graph.h"
 #include "input/function_kind.h"
 #include "input/unit_length_setting.h"
@@ -22,8 +24,6 @@ namespace {
 
 constexpr int kLongestPauseMilliseconds = 10'000;
 constexpr int kStartingPauseMilliseconds = 500;
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString coefficientName(std::size_t index) { return QString(QChar(u'a' + static_cast<char16_t>(index))); }
 
@@ -40,9 +40,9 @@ const FunctionKindInfo* selectedKind(const Panel& panel)
 
 }  // namespace
 
-DynamicGraphDialog::DynamicGraphDialog(QWidget* parent, ErrorShower showError)
+DynamicGraphDialog::DynamicGraphDialog(QWidget* parent, WindowServices& window)
     : QDialog(parent),
-      showError_(std::move(showError)),
+      window_(window),
       coefficient_(new QComboBox(this)),
       from_(new QLineEdit(QStringLiteral("0.5"), this)),
       to_(new QLineEdit(QStringLiteral("3"), this)),
@@ -100,21 +100,19 @@ void DynamicGraphDialog::accept()
                                   stepOrCountText_->text().toStdString(), stepOrCount_->currentIndex() == 1};
     const auto values = dynamicGraphValues(range, separator_);
     if (const auto* refusal = std::get_if<std::string>(&values)) {
-        showError_(fromUtf8(*refusal));
+        window_.showError(fromUtf8(*refusal));
         return;
     }
     values_ = std::get<std::vector<std::string>>(values);
     QDialog::accept();
 }
 
-DynamicGraph::DynamicGraph(Canvas& canvas, Drawing& drawing, Pause pause, BoxShower showMessage, BoxShower showError)
+DynamicGraph::DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& window)
     : QObject(&canvas),
       canvas_(canvas),
       drawing_(drawing),
-      pause_(std::move(pause)),
-      showMessage_(std::move(showMessage)),
-      showError_(std::move(showError)),
-      dialog_(new DynamicGraphDialog(canvas.window(), showError_)),
+      window_(window),
+      dialog_(new DynamicGraphDialog(canvas.window(), window)),
       action_(new QAction(QStringLiteral("动态作图…"), &canvas))
 {
     action_->setObjectName(QStringLiteral("dynamicGraph"));
@@ -129,7 +127,7 @@ void DynamicGraph::ask()
 {
     const FunctionKindInfo* kind = selectedKind(drawing_.core().panel());
     if (!kind) {
-        showMessage_(QStringLiteral("请先在“作图”菜单中选择函数类型，再作动态图。"));
+        window_.showMessage(QStringLiteral("请先在“作图”菜单中选择函数类型，再作动态图。"));
         return;
     }
     dialog_->offerCoefficients(kind->fieldCount);
@@ -143,10 +141,10 @@ void DynamicGraph::play()
     const int pause = dialog_->pause().value();
     try {
         const DynamicGraphOutcome outcome = playDynamicGraph(drawing_, dialog_->field(), dialog_->values(),
-                                                             dialog_->keepsEach(), [&] { return pause_(pause); });
+                                                             dialog_->keepsEach(), [&] { return window_.pauseUnlessEscaped(pause); });
         canvas_.update();
         if (!outcome.refused.empty())
-            showError_(fromUtf8(refusedValuesText(dialog_->coefficient().currentText().toStdString(), outcome.refused)));
+            window_.showError(fromUtf8(refusedValuesText(dialog_->coefficient().currentText().toStdString(), outcome.refused)));
     } catch (const CommandAbandoned&) {
         // The window closed: the graph ends where it is.
     }

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@ class QSpinBox;
 namespace kurvix {
 
 class Canvas;
+class WindowServices;
 
 // What a dynamic graph plays: one coefficient of the selected kind from a
 // value to another, by a step or over a number of curves, with a pause
@@ -28,9 +28,7 @@ class Canvas;
 // too many.
 class DynamicGraphDialog final : public QDialog {
 public:
-    using ErrorShower = std::function<void(const QString& text)>;
-
-    DynamicGraphDialog(QWidget* parent, ErrorShower showError);
+    DynamicGraphDialog(QWidget* parent, WindowServices& window);
 
     // Offers the first `fieldCount` coefficients, keeping the one chosen
     // last where it still is one.
@@ -56,7 +54,7 @@ public:
     void accept() override;
 
 private:
-    ErrorShower showError_;
+    WindowServices& window_;
     QComboBox* coefficient_;
     QLineEdit* from_;
     QLineEdit* to_;
@@ -74,12 +72,7 @@ private:
 // the end naming the values the kind refused.
 class DynamicGraph final : public QObject {
 public:
-    // The pause between curves: false when the user stopped the graph;
-    // throws CommandAbandoned when the window closes.
-    using Pause = std::function<bool(int milliseconds)>;
-    using BoxShower = std::function<void(const QString& text)>;
-
-    DynamicGraph(Canvas& canvas, Drawing& drawing, Pause pause, BoxShower showMessage, BoxShower showError);
+    DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& window);
 
     QAction& action() { return *action_; }
     DynamicGraphDialog& dialog() { return *dialog_; }
@@ -92,9 +85,7 @@ public:
 private:
     Canvas& canvas_;
     Drawing& drawing_;
-    Pause pause_;
-    BoxShower showMessage_;
-    BoxShower showError_;
+    WindowServices& window_;
     DynamicGraphDialog* dialog_;
     QAction* action_;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/file_names.h"
+#include "app/utf8_text.h"
 #include "files/whole_file.h"
 
 namespace kurvix {
@@ -26,8 +27,6 @@ std::unique_ptr<QLockFile> lockIfFree(const QString& path)
     lock->setStaleLockTime(0);
     return lock->tryLock(0) ? std::move(lock) : nullptr;
 }
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
