@@ -2,15 +2,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
-#include <optional>
 
 #include "app/canvas.h"
+#include "app/client_area.h"
 #include "app/drawing_files.h"
 #include "app/dynamic_graph_dialog.h"
 #include "form/form_core.h"
 #include "app/message_boxes.h"
+#include "app/panel_widgets.h"
 #include "app/picture_export.h"
 #include "app/sleeper.h"
 #include "app/utf8_text.h"
@@ -18,8 +18,6 @@
 #include "app/window_watch.h"
 #include "drawing/drawing.h"
 
-class QLineEdit;
-class QScrollArea;
 class QSessionManager;
 
 namespace kurvix {
@@ -41,7 +39,7 @@ public:
     DynamicGraph& dynamicGraph() { return *dynamicGraph_; }
     Canvas& canvas() { return *canvas_; }
     PictureExport& pictureExport() { return *pictureExport_; }
-    QWidget& control(ControlId id) { return *controls_[static_cast<std::size_t>(id)]; }
+    QWidget& control(ControlId id) { return panelWidgets_->control(id); }
 
     Surface& surface() override { return *canvas_; }
     Picture& picture() override { return canvas_->picture(); }
@@ -70,38 +68,23 @@ private:
     void showDrawingInTitle();
     void answerSessionEnd(QSessionManager& manager);
     void buildMenu();
-    void buildControls();
-    void orderTabs();
-    void connectEdit(ControlId id, QLineEdit& edit);
-    void stepField(ControlId id, int units);
-    void mirror(ControlId id);
-    void showPanel(bool shown);
-    void sizeClientArea();
-    void keepOnScreen();
-    void scrollStartingClientArea();
     void showWhatIsDrawn();
     void throwIfClosing() const;
     void abandonCommand();
     void closeModalWindows();
     void endAfterDestroyed();
-    static QSize smallestDrawingClientSize();
-    static QSize drawingClientSize(PixelSize drawn);
-    QRect availableScreenArea() const;
-    void scrollToCentre();
 
     Drawing drawing_;
     FormCore& core_;
     std::unique_ptr<BoxPresenter> boxes_;
     std::unique_ptr<Sleeper> sleeper_;
     Canvas* canvas_;
-    QScrollArea* drawingView_;
+    ClientArea clientArea_;
+    std::unique_ptr<PanelWidgets> panelWidgets_;
     PictureExport* pictureExport_;
     DrawingFiles* drawingFiles_;
     DynamicGraph* dynamicGraph_;
-    std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
-    bool onScreen_ = false;  // shown with its frame at least once
-    std::optional<PixelSize> pendingDrawingSize_;  // a drawing's, opened before that
     bool closing_ = false;
     WindowWatch windowWatch_;
 };
