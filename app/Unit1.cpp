@@ -33,12 +33,16 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       pictureExport_(new PictureExport(*canvas_, *this)),
       drawingFiles_(new DrawingFiles(*canvas_, drawing_, *this)),
       dynamicGraph_(new DynamicGraph(*canvas_, drawing_, *this)),
+      contextMenu_(*canvas_, {*pictureExport_, *drawingFiles_, *dynamicGraph_, drawing_}),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
     setObjectName(QStringLiteral("Form1"));
     showDrawingInTitle();
-    drawingFiles_->setDocumentListener([this] { showDrawingInTitle(); });
+    drawingFiles_->setDocumentListener([this] {
+        showDrawingInTitle();
+        contextMenu_.update();
+    });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::answerSessionEnd);
     setFont(interfaceFont(kWindowFontPixels));
     setCentralWidget(&clientArea_.view());

@@ -6,6 +6,7 @@
 
 #include "app/canvas.h"
 #include "app/client_area.h"
+#include "app/context_menu.h"
 #include "app/drawing_files.h"
 #include "app/dynamic_graph_dialog.h"
 #include "form/form_core.h"
@@ -84,6 +85,7 @@ private:
     PictureExport* pictureExport_;
     DrawingFiles* drawingFiles_;
     DynamicGraph* dynamicGraph_;
+    ContextMenu contextMenu_;
     bool shownBefore_ = false;
     bool closing_ = false;
     WindowWatch windowWatch_;

@@ -20,7 +20,6 @@
 #include "app/utf8_text.h"
 #include "app/message_boxes.h"
 #include "app/recovery_file.h"
-#include "app/keyboard_access.h"
 #include "app/window_services.h"
 #include "drawing/drawing_file.h"
 #include "plot/command_error.h"
@@ -44,25 +43,6 @@ QString askWhatToOpen(QWidget* parent, const QString& suggested)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("打开作图"), QFileInfo(suggested).path(),
                                         kFilter + QStringLiteral(";;所有文件 (*)"));
-}
-
-QAction* addAction(QWidget& owner, const QString& text, const QList<QKeySequence>& shortcuts, const char* name)
-{
-    auto* action = new QAction(text, &owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(shortcuts);
-    action->setShortcutVisibleInContextMenu(true);
-    // Reaches the whole window; a field with the focus keeps its own keys.
-    action->setShortcutContext(Qt::WindowShortcut);
-    owner.addAction(action);
-    return action;
-}
-
-void addSeparator(QWidget& owner)
-{
-    auto* separator = new QAction(&owner);
-    separator->setSeparator(true);
-    owner.addAction(separator);
 }
 
 // Why a drawing file could not be read, after what was being done.
@@ -108,23 +88,10 @@ DrawingFiles::DrawingFiles(Canvas& canvas, Drawing& drawing, WindowServices& win
       drawing_(drawing),
       window_(window),
       chooseToOpen_(askWhatToOpen),
-      chooseToSave_(askWhereToSave)
+      chooseToSave_(askWhereToSave),
+      recentMenu_(new RecentDrawingsMenu(recent_, [this](const QString& path) { openFrom(path); }, &canvas))
 {
-    addSeparator(canvas);
-    open_ = addAction(canvas, QStringLiteral("打开作图…"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "openDrawing");
-    recentMenu_ = new RecentDrawingsMenu(recent_, [this](const QString& path) { openFrom(path); }, &canvas);
-    canvas.addAction(recentMenu_->menuAction());
-    save_ = addAction(canvas, QStringLiteral("保存作图…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                      "saveDrawing");
-    addSeparator(canvas);
-    undo_ = addAction(canvas, QStringLiteral("撤销"), QKeySequence::keyBindings(QKeySequence::Undo), "undoDrawing");
-    redo_ = addAction(canvas, QStringLiteral("重做"), redoKeys(), "redoDrawing");
-    connect(open_, &QAction::triggered, this, &DrawingFiles::openAs);
-    connect(save_, &QAction::triggered, this, &DrawingFiles::saveAs);
-    connect(undo_, &QAction::triggered, this, &DrawingFiles::undo);
-    connect(redo_, &QAction::triggered, this, &DrawingFiles::redo);
     drawing_.setHistoryListener([this] { historyChanged(); });
-    updateActions();
     canvas.window()->setAcceptDrops(true);
     canvas.window()->installEventFilter(this);
 }
@@ -158,16 +125,9 @@ void DrawingFiles::historyChanged()
 {
     workLetGo_ = false;
     keptForNextStart_ = false;
-    updateActions();
     followInRecoveryFile();
     if (documentChanged_)
         documentChanged_();
-}
-
-void DrawingFiles::updateActions()
-{
-    undo_->setEnabled(drawing_.canUndo());
-    redo_->setEnabled(drawing_.canRedo());
 }
 
 // The file opened or saved last, in this run or, failing that, an earlier

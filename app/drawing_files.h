@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAction>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -20,9 +19,9 @@ class Canvas;
 class RecoveryFile;
 class WindowServices;
 
-// The drawing as a document, from the canvas's context menu and the keyboard:
-// 打开作图… (Ctrl+O), 最近的作图 and 保存作图… (Ctrl+Shift+S) a .kurvix file,
-// 撤销 and 重做; a .kurvix file dropped on the window opens too.
+// The drawing as a document, from the canvas's context menu and the keyboard
+// (kContextMenu): 打开作图… (Ctrl+O), 最近的作图 and 保存作图… (Ctrl+Shift+S) a
+// .kurvix file, 撤销 and 重做; a .kurvix file dropped on the window opens too.
 // Undo and redo take the keys every program uses for them, Ctrl+Z and
 // Ctrl+Y or Ctrl+Shift+Z, but a field with the focus keeps them for its own
 // typing: they reach the drawing from anywhere else (a button, after "ok"
@@ -38,11 +37,11 @@ public:
     DrawingFiles(Canvas& canvas, Drawing& drawing, WindowServices& window);
     ~DrawingFiles() override;
 
-    QAction& undoAction() { return *undo_; }
-    QAction& redoAction() { return *redo_; }
+    // 最近的作图, for the context menu.
+    QMenu& recentMenu() { return *recentMenu_; }
     void setSaveChooser(FileChooser chooser) { chooseToSave_ = std::move(chooser); }
-    // Called when the drawing's file or whether it has unsaved changes may
-    // have changed.
+    // Called when the drawing's history, its file or whether it has unsaved
+    // changes may have changed.
     void setDocumentListener(std::function<void()> listener) { documentChanged_ = std::move(listener); }
     // The file the drawing was last opened from or saved to; empty if none.
     const QString& filePath() const { return lastPath_; }
@@ -87,7 +86,6 @@ protected:
 
 private:
     void historyChanged();
-    void updateActions();
     void followInRecoveryFile();
     bool save();
     std::optional<QString> replaceDrawing(const std::vector<DrawingAction>& actions);
@@ -108,11 +106,7 @@ private:
     bool keptForNextStart_ = false;   // likewise
     QString lastPath_;
     RecentDrawings recent_;
-    QAction* open_;
     RecentDrawingsMenu* recentMenu_;
-    QAction* save_;
-    QAction* undo_;
-    QAction* redo_;
 };
 
 }  // namespace kurvix

@@ -112,15 +112,8 @@ DynamicGraph::DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& win
       canvas_(canvas),
       drawing_(drawing),
       window_(window),
-      dialog_(new DynamicGraphDialog(canvas.window(), window)),
-      action_(new QAction(QStringLiteral("动态作图…"), &canvas))
+      dialog_(new DynamicGraphDialog(canvas.window(), window))
 {
-    action_->setObjectName(QStringLiteral("dynamicGraph"));
-    auto* separator = new QAction(&canvas);
-    separator->setSeparator(true);
-    canvas.addAction(separator);
-    canvas.addAction(action_);
-    connect(action_, &QAction::triggered, this, &DynamicGraph::ask);
 }
 
 void DynamicGraph::ask()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAction>
 #include <QDialog>
 #include <QObject>
 #include <QString>
@@ -67,14 +66,13 @@ private:
     char separator_ = '.';
 };
 
-// 动态作图… in the canvas's context menu: the dialog, then the graph played
+// 动态作图… in the canvas's context menu (kContextMenu): the dialog, then the graph played
 // with the window answering throughout, Escape stopping it, and one box at
 // the end naming the values the kind refused.
 class DynamicGraph final : public QObject {
 public:
     DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& window);
 
-    QAction& action() { return *action_; }
     DynamicGraphDialog& dialog() { return *dialog_; }
 
     // Asks for the graph and plays it.
@@ -87,7 +85,6 @@ private:
     Drawing& drawing_;
     WindowServices& window_;
     DynamicGraphDialog* dialog_;
-    QAction* action_;
 };
 
 }  // namespace kurvix

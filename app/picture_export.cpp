@@ -84,32 +84,11 @@ QString askForFile(QWidget* parent, const QString& suggested)
     return dialog.selectedFiles().front();
 }
 
-QAction* makeAction(const QString& text, const QKeySequence& shortcut, QWidget& owner)
-{
-    auto* action = new QAction(text, &owner);
-    action->setShortcut(shortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    // Reaches the whole window, whichever control has the focus.
-    action->setShortcutContext(Qt::WindowShortcut);
-    owner.addAction(action);
-    return action;
-}
-
 }  // namespace
 
 PictureExport::PictureExport(Canvas& canvas, WindowServices& window)
     : QObject(&canvas), canvas_(canvas), window_(window), chooseFile_(askForFile)
 {
-    QAction* copy = makeAction(QStringLiteral("复制图片"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), canvas);
-    QAction* save = makeAction(QStringLiteral("保存图片…"), QKeySequence(Qt::CTRL | Qt::Key_S), canvas);
-    QAction* print = makeAction(QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P), canvas);
-    copy->setObjectName(QStringLiteral("copyPicture"));
-    save->setObjectName(QStringLiteral("savePicture"));
-    print->setObjectName(QStringLiteral("printPicture"));
-    canvas.setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy, &QAction::triggered, this, &PictureExport::copyToClipboard);
-    connect(save, &QAction::triggered, this, &PictureExport::saveAs);
-    connect(print, &QAction::triggered, this, &PictureExport::print);
 }
 
 QString PictureExport::suggestedPath() const

@@ -15,8 +15,8 @@ class WindowServices;
 
 // The picture out of the window: copied to the clipboard as an image, saved
 // to a file in the format its extension names, or printed as vectors, from
-// the canvas's context menu or by the keyboard (Ctrl+Shift+C, Ctrl+S and
-// Ctrl+P, which leave copy and paste to the fields). The picture is the
+// the canvas's context menu or by the keyboard (kContextMenu: Ctrl+Shift+C,
+// Ctrl+S and Ctrl+P, which leave copy and paste to the fields). The picture is the
 // client area at its current size without the controls.
 class PictureExport final : public QObject {
 public:

@@ -61,10 +61,10 @@ public:
     // Turns the mouse wheel over the screen point by notches, down for a
     // positive count.
     void turnWheel(QPoint onScreen, int notches);
-    // Right-clicks the client point and clicks the item at `index` of the
-    // context menu that opens, counted from the end when negative (-1 is the
-    // last item), as a disabled item may show too faint to be found.
-    bool chooseContextMenuItem(QPoint clientPoint, int index);
+    // Right-clicks the client point and clicks the item of the context menu
+    // that opens, found by its name in the table the window builds the menu
+    // from.
+    bool chooseContextMenuItem(QPoint clientPoint, std::string_view name);
     void typeText(const QString& text);
     // Presses and releases a key (an xdotool key name such as "Return") in
     // the window that has the keyboard focus.

@@ -124,12 +124,15 @@ int redPixels(const QImage& image)
 // window, each four screen pixels at a display scale of 2.
 constexpr int kRedPixelsOfThePlot = 4 * 100;
 
-// 动态作图…, last in the drawing area's context menu.
-constexpr int kDynamicGraphItem = -1;
 constexpr QPoint kEmptySpot(450, 150);
 
-// A program that has to end ends within this time.
+// A program that has to end ends within this time: long enough for a build
+// whose sanitizers slow every step down, short enough to catch a hang.
+#ifdef KURVIX_ADDRESS_SANITIZER
+constexpr int kEndingDeadline = 10 * 500;
+#else
 constexpr int kEndingDeadline = 500;
+#endif
 
 }  // namespace
 
@@ -407,7 +410,7 @@ private slots:
             session.typeIntoField(field, QString::fromLatin1(text));
 
         QSet<QString> seen = session.visibleWindowsOfProgram();
-        QVERIFY(session.chooseContextMenuItem(kEmptySpot, kDynamicGraphItem));
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "dynamicGraph"));
         const QString dialog = waitForFocusedBox(session, seen);
         QVERIFY(!dialog.isEmpty());
         const QImage before = pictureAbovePanel(session);
