@@ -13,6 +13,8 @@
 #include <optional>
 #include <string_view>
 
+#include "input/controls.h"
+
 struct xcb_connection_t;
 
 namespace kurvix::testing {
@@ -121,12 +123,20 @@ private:
     QRect clientArea_;
 };
 
-// Client points inside the panel's fields and the "ok" button.
-inline constexpr QPoint kFieldA(72, 602);
-inline constexpr QPoint kFieldB(164, 602);
-inline constexpr QPoint kFieldC(256, 602);
-inline constexpr QPoint kFieldD(344, 602);
-inline constexpr QPoint kOkButton(432, 600);
+// The client point in the middle of a control, from the controls' table.
+constexpr QPoint centreOf(ControlId control)
+{
+    const PixelRect area = controlInfo(control).geometry;
+    const PixelRect panel = controlInfo(ControlId::Panel1).geometry;
+    const QPoint parent = controlInfo(control).parent == ControlParent::Panel1 ? QPoint(panel.left, panel.top) : QPoint();
+    return parent + QPoint(area.left + area.width / 2, area.top + area.height / 2);
+}
+
+inline constexpr QPoint kFieldA = centreOf(ControlId::Edit1);
+inline constexpr QPoint kFieldB = centreOf(ControlId::Edit2);
+inline constexpr QPoint kFieldC = centreOf(ControlId::Edit3);
+inline constexpr QPoint kFieldD = centreOf(ControlId::Edit4);
+inline constexpr QPoint kOkButton = centreOf(ControlId::Button1);
 
 // Waits for a condition, checking it every tenth of a second.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);
