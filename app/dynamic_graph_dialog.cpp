@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <optional>
 #include <variant>
 
 #include "app/canvas.h"
@@ -16,7 +17,6 @@
 #include "app/window_services.h"
 #include "drawing/dynamic_graph.h"
 #include "input/function_kind.h"
-#include "input/unit_length_setting.h"
 
 namespace kurvix {
 
@@ -26,17 +26,6 @@ constexpr int kLongestPauseMilliseconds = 10'000;
 constexpr int kStartingPauseMilliseconds = 500;
 
 QString coefficientName(std::size_t index) { return QString(QChar(u'a' + static_cast<char16_t>(index))); }
-
-// The kind "ok" would plot now, if any: none in the unit-length form.
-const FunctionKindInfo* selectedKind(const Panel& panel)
-{
-    if (inUnitLengthSetting(panel))
-        return nullptr;
-    for (const FunctionKindInfo& kind : kFunctionKinds)
-        if (panel.text(ControlId::Label1) == kind.caption)
-            return &kind;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -118,12 +107,13 @@ DynamicGraph::DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& win
 
 void DynamicGraph::ask()
 {
-    const FunctionKindInfo* kind = selectedKind(drawing_.core().panel());
+    // The kind "ok" would plot now; the unit-length setting leaves none.
+    const std::optional<FunctionKind> kind = drawing_.core().panel().selectedKind();
     if (!kind) {
         window_.showMessage(QStringLiteral("请先在“作图”菜单中选择函数类型，再作动态图。"));
         return;
     }
-    dialog_->offerCoefficients(kind->fieldCount);
+    dialog_->offerCoefficients(kindInfo(*kind).fieldCount);
     dialog_->setDecimalSeparator(drawing_.core().decimalSeparator());
     if (dialog_->exec() == QDialog::Accepted)
         play();
