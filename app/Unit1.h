@@ -23,11 +23,11 @@ class QSessionManager;
 
 namespace kurvix {
 
-// The main window. Its client area below the menu is the canvas; the input
-// panel and the show button lie on it. The canvas sits in a view that scrolls
-// only when the window opens on a screen too small for it. Every command is
-// FormCore's: the window only mirrors the panel's state, passes clicks on and
-// provides the boxes, the pause and closing.
+// The main window. Its client area below the menu is the canvas (ClientArea);
+// the input panel and the show button lie on it (PanelWidgets). Every command
+// is FormCore's: the window builds the menus from their tables, passes clicks
+// on, and gives the core (as its DrawingHost) and its own parts (as their
+// WindowServices) the boxes, the pause and closing.
 class TForm1 final : public QMainWindow, public DrawingHost, public WindowServices {
 public:
     explicit TForm1(std::unique_ptr<BoxPresenter> boxes = std::make_unique<ModalBoxPresenter>(),
@@ -42,6 +42,7 @@ public:
     PictureExport& pictureExport() { return *pictureExport_; }
     QWidget& control(ControlId id) { return panelWidgets_->control(id); }
 
+    // The core's host.
     Surface& surface() override { return *canvas_; }
     Picture& picture() override { return canvas_->picture(); }
     void showMessage(std::string_view text) override { showMessage(fromUtf8(text)); }
@@ -49,6 +50,7 @@ public:
     void pause(int milliseconds) override;
     void closeWindow() override;
 
+    // The services of the window's parts.
     void showMessage(const QString& text) override;
     void tell(const QString& text) override;
     void showError(const QString& text) override;

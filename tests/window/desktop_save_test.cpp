@@ -46,8 +46,7 @@ private slots:
         QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
         QVERIFY(session.chooseMenuItem("N3"));
         QVERIFY(session.chooseMenuItem("N7"));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
         session.clickClient(kOkButton);
         QVERIFY(waitFor([&] { return session.clientImage().pixel(316, 280) == kRed; }));
 

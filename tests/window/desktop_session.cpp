@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "app/context_menu.h"
 #include "form/form_core.h"
 #include "input/control_layout.h"
+#include "typical_parabola.h"
 
 namespace kurvix::testing {
 
@@ -119,6 +121,12 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
         QThread::msleep(100);
     }
     return true;
+}
+
+void typeTypicalParabola(DesktopSession& session)
+{
+    for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
+        session.typeIntoField(field, QString::fromLatin1(text));
 }
 
 DesktopSession::DesktopSession() : environment_(QProcessEnvironment::systemEnvironment())

@@ -138,6 +138,9 @@ inline constexpr QPoint kFieldC = centreOf(ControlId::Edit3);
 inline constexpr QPoint kFieldD = centreOf(ControlId::Edit4);
 inline constexpr QPoint kOkButton = centreOf(ControlId::Button1);
 
+// The typical parabola's coefficients typed into fields a, b and c.
+void typeTypicalParabola(DesktopSession& session);
+
 // Waits for a condition, checking it every tenth of a second.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);
 

@@ -149,8 +149,7 @@ private slots:
         QCOMPARE(session.windowArea().width(), 633);
 
         QVERIFY(session.chooseMenuItem("N7"));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
         session.clickClient(kOkButton);
 
         QList<QPoint> missing;
@@ -368,8 +367,7 @@ private slots:
         QVERIFY(session.chooseMenuItem("N7"));
         // The window manager gives the window the keyboard once the menu has gone.
         QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
         session.clickClient(kOkButton);
         if (!waitFor([&] { return missingDots(session).isEmpty(); }))
             QFAIL(failureWithScreenshot(session, QStringLiteral("the parabola is not drawn")));
@@ -406,8 +404,7 @@ private slots:
         QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
         QVERIFY(session.chooseMenuItem("N7"));
         QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
 
         QSet<QString> seen = session.visibleWindowsOfProgram();
         QVERIFY(session.chooseContextMenuItem(kEmptySpot, "dynamicGraph"));

@@ -95,8 +95,7 @@ const std::vector<Step>& scenario()
         {"the parabola 0.3, -3, 2 typed and plotted with ok",
          [](DesktopSession& session) {
              QVERIFY(session.chooseMenuItem("N7"));
-             for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-                 session.typeIntoField(field, QString::fromLatin1(text));
+             typeTypicalParabola(session);
              session.clickClient(kOkButton);
          },
          [](const QImage& client) {
