@@ -17,9 +17,9 @@
 #include "app/pixel_geometry.h"
 #include "app/utf8_text.h"
 #include "app/window_services.h"
-#include "drawing/action_reader.h"
 #include "drawing/coefficient_step.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_action.h"
 
 namespace kurvix {
 

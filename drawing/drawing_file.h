@@ -3,7 +3,7 @@
 
 // The drawing file (.kurvix): UTF-8 text, a header line naming the format and
 // its version, then the drawing's actions one a line exactly as kurvix-trace
-// reads them (drawing/action_reader.h), so that `kurvix-trace < lesson.kurvix`
+// reads them (drawing/drawing_action.h), so that `kurvix-trace < lesson.kurvix`
 // replays it. The header is a comment to kurvix-trace.
 
 #include <cstddef>
@@ -15,7 +15,6 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/action_reader.h"
 #include "drawing/drawing_action.h"
 
 namespace kurvix {

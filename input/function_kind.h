@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "input/panel.h"
-#include "input/polynomial_plotters.h"
+#include "plot/polynomial_plotters.h"
 #include "plot/conic_plotter.h"
 #include "plot/exponential_plotters.h"
 #include "plot/trigonometric_plotters.h"
@@ -82,16 +82,6 @@ inline constexpr std::array kFunctionKinds = {
 };
 
 const FunctionKindInfo& kindInfo(FunctionKind kind);
-
-// The kind whose menu item is `menuItem`; not a constant expression, and so no
-// program, when the table has no such item.
-consteval const FunctionKindInfo& kindOfMenuItem(std::string_view menuItem)
-{
-    for (const FunctionKindInfo& info : kFunctionKinds)
-        if (info.menuItem == menuItem)
-            return info;
-    throw "no kind is selected by this menu item";
-}
 
 // Whether a table keyed by kind has one row per kind, in FunctionKind's order,
 // so that it can be indexed by the kind.

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "input/polynomial_plotters.h"
+#include "plot/polynomial_plotters.h"
 #include "plot/real.h"
 #include "recording_surface.h"
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Adds a twelfth kind, y = a, to a copy of the sources as a developer would:
 # its enumerator and row in input/function_kind.h and its plotter in
-# input/polynomial_plotters.*, nothing else. Then builds kurvix-trace and the
+# plot/polynomial_plotters.*, nothing else. Then builds kurvix-trace and the
 # core tests from the copy and checks that the menu item selects the kind, "ok"
 # draws it, and the benchmark's unchecked formula draws the same pixels.
 #
@@ -27,9 +27,9 @@ kinds=$copy/input/function_kind.h
 sed -i 's/^    PowerExponentKnown,$/    PowerExponentKnown,\n    Constant,/' "$kinds"
 sed -i '/^inline constexpr std::array kFunctionKinds/,/^};$/ s/^};$/    FunctionKindInfo{FunctionKind::Constant, "constant", "N21", "N8", "常数函数", "y=a   ", false,\n                     false, 1, plotConstant, plotConstant, {"2", "", "", ""}},\n};/' "$kinds"
 sed -i 's/^void plotCubic(.*);$/&\ntemplate <typename Number>\nvoid plotConstant(const BasicPlotFrame<Number>\& frame, const Coefficients\& k);/' \
-  "$copy/input/polynomial_plotters.h"
-sed -i 's/^}  \/\/ namespace kurvix$//' "$copy/input/polynomial_plotters.cpp"
-cat >>"$copy/input/polynomial_plotters.cpp" <<'PLOTTER'
+  "$copy/plot/polynomial_plotters.h"
+sed -i 's/^}  \/\/ namespace kurvix$//' "$copy/plot/polynomial_plotters.cpp"
+cat >>"$copy/plot/polynomial_plotters.cpp" <<'PLOTTER'
 template <typename Number>
 void plotConstant(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
@@ -46,7 +46,7 @@ template void plotConstant(const UncheckedPlotFrame&, const Coefficients&);
 }  // namespace kurvix
 PLOTTER
 changed=$(cd "$copy" && diff -rq "${not_sources[@]/#/--exclude=}" "$source_tree" . | sed -E 's/^Files [^ ]+ and \.\/([^ ]+) differ$/\1/' || true)
-expected=$'input/function_kind.h\ninput/polynomial_plotters.cpp\ninput/polynomial_plotters.h'
+expected=$'input/function_kind.h\nplot/polynomial_plotters.cpp\nplot/polynomial_plotters.h'
 if [[ $changed != "$expected" ]]; then
   echo "the twelfth kind changed more than its row and its plotter:"
   echo "$changed"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "input/polynomial_plotters.h"
+#include "plot/polynomial_plotters.h"
 
 namespace kurvix {
 
