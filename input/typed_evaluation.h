@@ -14,8 +14,9 @@ namespace kurvix {
 // A typed function's tree laid out as steps on a stack of values, run once
 // for each x: every operand pushed, every operation applied to the top, and
 // jumps where if goes to one branch only or a chain of relations stops. The
-// steps keep the tree's order, the left operand before the right, and no
-// recursion nor allocation is left for the sweep.
+// steps keep the tree's order, the left operand before the right; the sweep
+// runs them without recursion, and on the machine's stack unless the text
+// keeps more than a few dozen operands waiting at once.
 class EvaluationProgram {
 public:
     explicit EvaluationProgram(const Expression& expression);

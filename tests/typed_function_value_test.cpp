@@ -245,6 +245,8 @@ TEST_F(TypedFunctionSweep, RowsOutsideThe32BitRangeAreLeftOutNotNarrowed)
 {
     EXPECT_TRUE(plot("2e8").empty());    // 320 - 4e9 is below -2^31
     EXPECT_TRUE(plot("1e300").empty());  // beyond 64 bits: Round faults
+    ASSERT_TRUE(valueOf("1e308^16*1e3"));
+    EXPECT_TRUE(plot("1e308^16*1e3").empty());  // y is 1e4931, y*u overflows
     EXPECT_EQ(plot("-107374166").size(), 601u);  // 320 + 2147483320 still fits
     EXPECT_TRUE(plot("-107374166.5").empty());
     EXPECT_TRUE(plot("x", 2147483647).size() == 601u);
