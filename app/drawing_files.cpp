@@ -17,6 +17,7 @@
 
 #include "app/canvas.h"
 #include "app/file_names.h"
+#include "app/keyboard_access.h"
 #include "app/utf8_text.h"
 #include "app/message_boxes.h"
 #include "app/recovery_file.h"
@@ -313,6 +314,7 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
 
 void DrawingFiles::undo()
 {
+    const FocusKept focus;
     const std::optional<ReplayFailure> failure = drawing_.undo();
     canvas_.update();
     if (failure)
@@ -321,6 +323,7 @@ void DrawingFiles::undo()
 
 void DrawingFiles::redo()
 {
+    const FocusKept focus;
     const std::optional<ReplayFailure> failure = drawing_.redo();
     canvas_.update();
     if (failure)

@@ -136,15 +136,10 @@ void PanelWidgets::connectEdit(ControlId id, QLineEdit& edit)
 
 void PanelWidgets::stepField(ControlId id, int units)
 {
-    QWidget& field = control(id);
-    const bool focused = field.hasFocus();
-    const std::optional<std::string> error = isCoefficientField(id)
-                                                 ? stepCoefficient(drawing_, id, units)
-                                                 : stepNumberAtCaret(drawing_, static_cast<QLineEdit&>(field), units);
-    // A replay from before the kind was chosen hides the typed function's
-    // field for a moment, which takes the focus from it.
-    if (focused && field.isVisible())
-        field.setFocus(Qt::OtherFocusReason);
+    const FocusKept focus;
+    const std::optional<std::string> error =
+        isCoefficientField(id) ? stepCoefficient(drawing_, id, units)
+                               : stepNumberAtCaret(drawing_, static_cast<QLineEdit&>(control(id)), units);
     if (error)
         window_.showError(fromUtf8(*error));
     // A replaced curve is undone in the picture, not drawn over.

@@ -173,6 +173,22 @@ private slots:
         QVERIFY(boxes_.empty());
     }
 
+    // Undoing a plot of the typed function replays the drawing from its
+    // start, before the kind was chosen, which hides the field for a moment:
+    // the caret stays in it all the same, and after a redo too.
+    void undoAndRedoLeaveTheCaretInTheTypedFunction()
+    {
+        activate();
+        trigger("N21");
+        auto* edit = control<QLineEdit>(ControlId::Edit5);
+        QTest::keyClicks(edit, QStringLiteral("x^2"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        form_->drawingFiles().undo();
+        QCOMPARE(QApplication::focusWidget(), edit);
+        form_->drawingFiles().redo();
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
     // F10, as Alt, gives the menu bar the keyboard with its first menu
     // highlighted and no menu open; Esc gives the keyboard back.
     void f10TakesTheKeyboardToTheMenuBar()
