@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a typed function: either refused with a message naming a
 // character, or a tree whose canonical form parses to the same tree and whose
-// values can be taken anywhere. The first byte picks the decimal separator.
+// values can be taken anywhere. A first byte ',' makes the decimal separator a
+// comma; any other, a point.
 
 #include <cmath>
 #include <cstdint>
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const char separator = (data[0] & 1) != 0 ? ',' : '.';
+    const char separator = data[0] == ',' ? ',' : '.';
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
         checkTree(parseTypedFunction(text, separator), separator);
