@@ -133,7 +133,7 @@ Argb Picture::pixel(std::int32_t x, std::int32_t y) const
 
 void Picture::setPixel(std::int32_t x, std::int32_t y, Color color)
 {
-    ++work_;
+    work_ += kLonePixelWork;
     if (!shows(x, y))
         return;
     tileForWriting(x / kSide, y / kSide)[(y % kSide) * kSide + x % kSide] = resolved(color);
