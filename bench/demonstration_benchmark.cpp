@@ -52,9 +52,31 @@ void demonstration(benchmark::State& state)
     state.counters["events/s"] = benchmark::Counter(events, benchmark::Counter::kIsRate);
 }
 
+// Keeps nothing, as `> /dev/null` does: counting the lines of billions of
+// bytes would cost more than the runner's own blanking.
+class ByteCounter final : public std::streambuf {
+public:
+    std::int64_t bytes() const { return bytes_; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        ++bytes_;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        bytes_ += count;
+        return count;
+    }
+
+private:
+    std::int64_t bytes_ = 0;
+};
+
 void playDrawing(benchmark::State& state, const std::string& text)
 {
-    LineCounter counter;
+    ByteCounter counter;
     std::ostream sink(&counter);
     int status = 0;
     for (auto _ : state) {
@@ -62,7 +84,7 @@ void playDrawing(benchmark::State& state, const std::string& text)
         status = runScenario(script, sink, sink, '.');
     }
     state.counters["status"] = status;
-    state.counters["events"] = benchmark::Counter(static_cast<double>(counter.lines()), benchmark::Counter::kAvgIterations);
+    state.counters["bytes"] = benchmark::Counter(static_cast<double>(counter.bytes()), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
