@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -147,8 +148,14 @@ private:
     Argb buttonFace_ = opaque(kDefaultButtonFaceRgb);
     std::vector<Cover> covers_;
     std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
-    std::uint64_t lastKey_ = UINT64_MAX;  // the tile written last, looked up again most often
-    Argb* lastTile_ = nullptr;
+    // The two tiles written last, the last first, looked up again most often:
+    // a conic's two points of a column lie on one tile above its centre and
+    // one below. Forgotten when a content shares them.
+    struct RecentTile {
+        std::uint64_t key = UINT64_MAX;
+        Argb* pixels = nullptr;
+    };
+    std::array<RecentTile, 2> recentTiles_{};
     std::uint64_t work_ = 0;
     std::uint64_t tilesOverLimit_ = 0;
     std::uint64_t failedAllocations_ = 0;
