@@ -45,6 +45,11 @@ public:
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                   Color color) override;
+    void curveStarting(const CurveFacts& facts) override { picture_.curveStarting(facts); }
+    void sweepingOffset(std::int32_t offset) override { picture_.sweepingOffset(offset); }
+    void curveEnded(bool stoppedByError) override { picture_.curveEnded(stoppedByError); }
+    void axesDrawn(const AxesPlace& axes) override { picture_.axesDrawn(axes); }
+    void canvasBlanked() override { picture_.canvasBlanked(); }
 
 protected:
     bool event(QEvent* event) override;

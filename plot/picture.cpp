@@ -87,6 +87,7 @@ PictureContent Picture::content()
     lastKey_ = UINT64_MAX;
     PictureContent kept;
     kept.tiles_ = tiles_;
+    kept.curves_ = curves_;
     return kept;
 }
 
@@ -94,12 +95,14 @@ void Picture::restore(const PictureContent& content)
 {
     lastKey_ = UINT64_MAX;
     tiles_ = content.tiles_;
+    curves_ = content.curves_;
 }
 
 void Picture::restore(PictureContent&& content) noexcept
 {
     lastKey_ = UINT64_MAX;
     tiles_.swap(content.tiles_);
+    std::swap(curves_, content.curves_);
 }
 
 void Picture::addCover(PixelRect area, std::function<bool()> shown)
@@ -134,6 +137,8 @@ Argb Picture::pixel(std::int32_t x, std::int32_t y) const
 void Picture::setPixel(std::int32_t x, std::int32_t y, Color color)
 {
     ++work_;
+    if (color == Color::Red)
+        curves_.addPoint(x, y);
     if (!shows(x, y))
         return;
     tileForWriting(x / kSide, y / kSide)[(y % kSide) * kSide + x % kSide] = resolved(color);

@@ -94,8 +94,8 @@ private slots:
         trigger("N3");
         QVERIFY(form_->drawingFiles().undoAction().isEnabled());
         QVERIFY(!form_->drawingFiles().redoAction().isEnabled());
-        // The menu bar keeps its three menus.
-        QCOMPARE(form_->menuBar()->actions().size(), 3);
+        // The menu bar keeps its four menus.
+        QCOMPARE(form_->menuBar()->actions().size(), 4);
     }
 
     void savedSessionReplaysInTheRunnerToTheSamePixels()
