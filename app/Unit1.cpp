@@ -32,6 +32,7 @@
 #include "drawing/action_reader.h"
 #include "app/keyboard_access.h"
 #include "app/window_placement.h"
+#include "app/user_settings.h"
 #include "app/utf8_text.h"
 #include "app/window_system.h"
 #include "drawing/coefficient_step.h"
@@ -140,6 +141,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
     setFont(interfaceFont(kWindowFontPixels));
     setCentralWidget(drawingView_);
     buildMenu();
+    viewMenu_ = std::make_unique<ViewMenu>(*this, core_, *canvas_);
+    core_.setView(rememberedView());
     buildControls();
     orderTabs();
     giveMenuBarToKeyboard(*this);
@@ -166,6 +169,12 @@ void TForm1::answerSessionEnd(QSessionManager& manager)
     if (!drawingFiles_->maySessionEnd(manager.allowsInteraction()))
         manager.cancel();
     manager.release();
+}
+
+void TForm1::viewChanged()
+{
+    if (viewMenu_)
+        viewMenu_->follow();
 }
 
 void TForm1::buildMenu()

@@ -13,6 +13,7 @@
 #include "app/message_boxes.h"
 #include "app/picture_export.h"
 #include "app/sleeper.h"
+#include "app/view_menu.h"
 #include "app/window_watch.h"
 #include "drawing/drawing.h"
 
@@ -50,6 +51,8 @@ public:
     // it the graph (false); even 0 ms lets the window answer.
     bool pauseUnlessEscaped(int milliseconds);
     void closeWindow() override;
+    void viewChanged() override;
+    ViewMenu& viewMenu() { return *viewMenu_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -95,6 +98,7 @@ private:
     DrawingFiles* drawingFiles_;
     DynamicGraph* dynamicGraph_;
     std::array<QWidget*, kControlCount> controls_{};
+    std::unique_ptr<ViewMenu> viewMenu_;  // made once the menu is
     bool shownBefore_ = false;
     bool onScreen_ = false;  // shown with its frame at least once
     std::optional<PixelSize> pendingDrawingSize_;  // a drawing's, opened before that

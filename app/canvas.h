@@ -10,6 +10,7 @@
 
 #include "plot/picture.h"
 #include "plot/surface.h"
+#include "view/view_scene.h"
 
 namespace kurvix {
 
@@ -30,8 +31,11 @@ public:
     const Picture& shownPicture();
     Picture& picture() { return picture_; }
     QRgb background() const;
+    // The view of the picture at the client area's current size, with the
+    // core's items; nothing while every item is off.
+    std::optional<ViewScene> shownView();
     // The client area at its current size as the user sees it without the
-    // controls; a null image when there is not the memory for it.
+    // controls, with the view; a null image when there is not the memory for it.
     QImage snapshot();
     // The tooltip at a client point: its coordinates in units of the current
     // unit length from the centre, or nothing at a unit length of 0.
