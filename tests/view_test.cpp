@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -299,14 +298,13 @@ TEST(DrawingFile, KeepsTheViewAfterTheHeaderAndOpensOldDrawingsWithoutOne)
 
 TEST(RunnerView, LeavesThePixelsAsTheyAreAndRefusesAnUnknownItem)
 {
-    const std::string curves = "click N3\nclick N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n";
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "kurvix-view-test.png";
-    const TraceRun plain = runTrace(curves + "save " + file.string() + "\n");
+    const std::string curves = "click N3\nclick N7\nset Edit1 0.3\nset Edit2 -3\nset Edit3 2\nclick Button1\n"
+                               "click tan1\nset Edit4 0\nclick Button1\nclick N5\nclick N4\nclick Button1\n";
+    const TraceRun plain = runTrace(curves + "undo\nredo\nrecord\n");
     std::string everyItem;
     for (const ViewItemInfo& item : kViewItems)
         everyItem += "view " + std::string(item.name) + " on\n";
-    const TraceRun viewed = runTrace(everyItem + curves + "save " + file.string() + "\n");
-    std::filesystem::remove(file);
+    const TraceRun viewed = runTrace(everyItem + curves + "undo\nredo\nrecord\n");
     EXPECT_EQ(viewed.exitStatus, 0) << viewed.diagnostics;
     EXPECT_EQ(viewed.events, plain.events);
 
