@@ -22,8 +22,8 @@ namespace kurvix::testing {
 // screenshots of what the screen shows. Menu items are found on the screen
 // from the glyphs their captions leave, so nothing in the program helps.
 // Everything started here is stopped when the session ends. The programs
-// get a state folder of the session's own, so the work one leaves behind
-// reaches no other session and no user's.
+// get a state folder and a settings folder of the session's own, so the work
+// and the choices one leaves behind reach no other session and no user's.
 class DesktopSession {
 public:
     DesktopSession();
