@@ -42,9 +42,8 @@ QStringList RecentDrawings::existing()
 
 RecentDrawingsMenu::RecentDrawingsMenu(RecentDrawings& recent, std::function<void(const QString& path)> open,
                                        QWidget* parent)
-    : QMenu(QStringLiteral("最近的作图"), parent), recent_(recent), open_(std::move(open))
+    : QMenu(parent), recent_(recent), open_(std::move(open))
 {
-    setObjectName(QStringLiteral("recentDrawings"));
     connect(this, &QMenu::aboutToShow, this, &RecentDrawingsMenu::list);
     list();
 }

@@ -21,7 +21,7 @@ public:
     QStringList existing();
 };
 
-// 最近的作图 as a submenu that lists the recent drawings each time it opens
+// A submenu that lists the recent drawings each time it opens
 // and hands the one chosen to `open`.
 class RecentDrawingsMenu final : public QMenu {
 public:

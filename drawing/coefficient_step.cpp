@@ -3,7 +3,6 @@
 
 #include "input/decimal_number.h"
 #include "input/number_conversion.h"
-#include "input/unit_length_setting.h"
 
 namespace kurvix {
 
@@ -14,7 +13,7 @@ std::optional<std::string> stepCoefficient(Drawing& drawing, ControlId field, st
     if (!stepped)
         return errorBoxText(notAFloatingPointValue(panel.text(field)).message());
     panel.setText(field, *stepped);
-    if (inUnitLengthSetting(panel))
+    if (drawing.core().okAppliesUnitLength())
         return std::nullopt;
     return drawing.lastCommandPlotsSelectedKind() ? drawing.plotInPlaceOfLast() : drawing.plotOrTakeBack();
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
+// Replaying the record: undo, redo, opening a drawing and the plot in place of
+// the last, on a stage that draws into the picture and shows nothing.
 #include "drawing/drawing.h"
 
 #include <algorithm>
 #include <new>
 
-#include "input/control_layout.h"
-#include "input/unit_length_setting.h"
 #include "plot/command_error.h"
 
 namespace kurvix {
@@ -97,100 +97,13 @@ Drawing::Drawing(DrawingHost& window, char decimalSeparator, std::chrono::nanose
     startRecording();
 }
 
-// The moment a fresh core is shown, with nothing drawn: where the record
-// starts.
-void Drawing::startRecording()
-{
-    FormCore fresh(stage_, separator_);
-    fresh.FormShow();
-    Checkpoint start{0, PictureContent(), fresh.panel().snapshot(), fresh.unitLength(),
-                     Inputs{kStartingClientSize, {}, std::nullopt}};
-    steps_.clear();
-    position_ = 0;
-    cleanPosition_ = 0;
-    recorded_ = start.recorded;
-    checkpoints_.reset(std::move(start));
-    sinceCheckpoint_ = {};
-}
-
 void Drawing::setDecimalSeparator(char separator)
 {
     separator_ = separator;
     core_.setDecimalSeparator(separator);
 }
 
-Drawing::Inputs Drawing::inputsNow() const
-{
-    Surface& surface = stage_.window().surface();
-    return {{surface.clientWidth(), surface.clientHeight()}, fieldTexts(), separator_};
-}
-
-void Drawing::commandStarting(std::string_view name)
-{
-    if (stage_.replaying)
-        return;
-    if (commandsUnderWay_++ == 0)
-        positionBeforeCommand_ = position_;
-    if (!isDrawingCommand(name) || runningCommands_++ > 0)
-        return;
-    const Inputs now = inputsNow();
-    Step step{.inputs = {}, .name = std::string(name), .work = {}, .cost = 0, .plotsKind = plotsSelectedKind(name)};
-    if (now.size != recorded_.size)
-        step.inputs.push_back(DrawingAction::resize(now.size));
-    if (now.separator != recorded_.separator)
-        step.inputs.push_back(DrawingAction::decimalSeparator(separator_));
-    for (std::size_t i = 0; i < now.fields.size(); ++i)
-        if (now.fields[i] != recorded_.fields[i])
-            step.inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
-    recorded_ = now;
-    // A new command ends what could be redone, and with it a clean moment there.
-    if (cleanPosition_ > position_)
-        cleanPosition_ = kNoCleanMoment;
-    steps_.resize(position_);
-    checkpoints_.eraseAfter(position_);
-    steps_.push_back(std::move(step));
-    position_ = steps_.size();
-    started_ = Clock::now();
-    waitedBefore_ = stage_.waited;
-    workBefore_ = stage_.window().picture().work();
-}
-
-void Drawing::commandEnded(std::string_view name)
-{
-    if (stage_.replaying)
-        return;
-    --commandsUnderWay_;
-    if (!isDrawingCommand(name) || --runningCommands_ > 0)
-        return;
-    recorded_.fields = fieldTexts();
-    steps_[position_ - 1].cost = stage_.window().picture().work() - workBefore_;
-    addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
-    historyChanged();
-}
-
-std::vector<DrawingAction> Drawing::commandActions() const
-{
-    std::vector<DrawingAction> actions;
-    for (std::size_t i = 0; i < position_; ++i) {
-        actions.insert(actions.end(), steps_[i].inputs.begin(), steps_[i].inputs.end());
-        actions.push_back(DrawingAction::click(steps_[i].name));
-    }
-    return actions;
-}
-
-std::vector<DrawingAction> Drawing::actions() const
-{
-    std::vector<DrawingAction> actions = commandActions();
-    const Inputs now = inputsNow();
-    if (now.size != recorded_.size)
-        actions.push_back(DrawingAction::resize(now.size));
-    for (std::size_t i = 0; i < now.fields.size(); ++i)
-        if (now.fields[i] != recorded_.fields[i])
-            actions.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
-    return actions;
-}
-
-Drawing::Checkpoint Drawing::momentNow()
+Checkpoint Drawing::momentNow()
 {
     return {position_, stage_.window().picture().content(), core_.panel().snapshot(), core_.unitLength(), recorded_};
 }
@@ -217,7 +130,7 @@ void Drawing::restoreState(const Checkpoint& checkpoint)
 
 // The fields first get the texts the record has, whatever the user typed
 // since, then the step's own.
-void Drawing::replay(const Step& step)
+void Drawing::replay(const RecordedStep& step)
 {
     setFieldTexts(recorded_.fields);
     for (const DrawingAction& input : step.inputs) {
@@ -311,28 +224,6 @@ void Drawing::replayForward()
     addWork(Clock::now() - start);
 }
 
-bool Drawing::plotsSelectedKind(std::string_view name) const
-{
-    const Panel& panel = core_.panel();
-    return name == controlName(ControlId::Button1) && !panel.text(ControlId::Label1).empty() &&
-           !inUnitLengthSetting(panel);
-}
-
-std::array<std::string, kCoefficientFields.size()> Drawing::fieldTexts() const
-{
-    std::array<std::string, kCoefficientFields.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = core_.panel().text(kCoefficientFields[i]);
-    return texts;
-}
-
-void Drawing::setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts)
-{
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (core_.panel().text(kCoefficientFields[i]) != texts[i])
-            core_.panel().setText(kCoefficientFields[i], texts[i]);
-}
-
 std::optional<std::string> Drawing::plotOrTakeBack() { return plotTakingBackFailure(position_); }
 
 std::optional<std::string> Drawing::plotInPlaceOfLast() { return plotTakingBackFailure(position_ - 1); }
@@ -345,7 +236,7 @@ std::optional<std::string> Drawing::plotTakingBackFailure(std::size_t at)
 {
     const std::size_t before = position_;
     const std::size_t cleanBefore = cleanPosition_;
-    const std::vector<Step> later(steps_.begin() + static_cast<std::ptrdiff_t>(at), steps_.end());
+    const std::vector<RecordedStep> later(steps_.begin() + static_cast<std::ptrdiff_t>(at), steps_.end());
     const auto typed = fieldTexts();
     if (at < position_ && replaySafely([this, at] { goTo(at); }))
         return errorBoxText("Out of memory");
@@ -411,7 +302,7 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
     const std::uint64_t workBefore = picture.work();
     const std::uint64_t overLimitBefore = picture.tilesOverLimit();
     const std::uint64_t failedBefore = picture.failedAllocations();
-    Step step;
+    RecordedStep step;
     // A drawing that names no separator is read with the user's, and its
     // record names that one from then on.
     bool separatorNamed = false;
@@ -428,7 +319,7 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
         step.name = action.text;
         step.plotsKind = plotsSelectedKind(step.name);
         steps_.push_back(std::move(step));
-        step = Step();
+        step = RecordedStep();
         ++command;
         replayForward();
         if (picture.failedAllocations() != failedBefore)
@@ -468,23 +359,6 @@ void Drawing::putBack(Kept&& kept)
     restore(std::move(kept.moment));
 }
 
-bool Drawing::wasCleanBeforeCommand() const
-{
-    return cleanPosition_ == (commandsUnderWay_ > 0 ? positionBeforeCommand_ : position_);
-}
-
-void Drawing::setClean()
-{
-    cleanPosition_ = position_;
-    historyChanged();
-}
-
-void Drawing::resetClean()
-{
-    cleanPosition_ = kNoCleanMoment;
-    historyChanged();
-}
-
 void Drawing::addWork(Clock::duration work)
 {
     steps_[position_ - 1].work = work;
@@ -511,23 +385,8 @@ void Drawing::keepCheckpointHere()
         return;
     checkpoints_.insert(later, momentNow());
     sinceCheckpoint_ = {};
-    dropOldCheckpoints();
-}
-
-// The oldest go first, but never the start nor the two last: undoing the
-// last commands stays quick, older ones replay from further back, but never
-// more than a replay's budget.
-void Drawing::dropOldCheckpoints()
-{
-    const std::size_t budget =
-        std::max(stage_.window().picture().tileCount() / 4, kSmallestCheckpointBudgetTiles);
-    for (std::size_t i = 1;
-         i + 2 < checkpoints_.size() && (checkpoints_.size() > kMostCheckpoints || checkpointTiles() > budget);) {
-        if (costBetween(checkpoints_[i - 1].position, checkpoints_[i + 1].position) <= kReplayWorkBudget)
-            checkpoints_.erase(i);
-        else
-            ++i;
-    }
+    checkpoints_.dropOld(stage_.window().picture(), kCheckpointLimits,
+                         [this](std::size_t from, std::size_t to) { return costBetween(from, to); });
 }
 
 std::uint64_t Drawing::costBetween(std::size_t from, std::size_t to) const
@@ -539,82 +398,6 @@ std::uint64_t Drawing::costBetween(std::size_t from, std::size_t to) const
 }
 
 std::size_t Drawing::checkpointTiles() const { return checkpoints_.tilesApartFrom(stage_.window().picture()); }
-
-std::size_t Drawing::Checkpoints::firstFrom(std::size_t position) const
-{
-    return static_cast<std::size_t>(
-        std::ranges::find_if(list_, [position](const Checkpoint& kept) { return kept.position >= position; }) -
-        list_.begin());
-}
-
-const Drawing::Checkpoint& Drawing::Checkpoints::lastUpTo(std::size_t position) const
-{
-    return *std::find_if(list_.rbegin(), list_.rend(),
-                         [position](const Checkpoint& kept) { return kept.position <= position; });
-}
-
-void Drawing::Checkpoints::insert(std::size_t at, Checkpoint&& checkpoint)
-{
-    // With room made first the insert only moves checkpoints, which cannot fail.
-    list_.reserve(list_.size() + 1);
-    count(checkpoint);
-    list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(at), std::move(checkpoint));
-}
-
-void Drawing::Checkpoints::reset(Checkpoint&& start)
-{
-    list_.clear();
-    holders_.clear();
-    insert(0, std::move(start));
-}
-
-void Drawing::Checkpoints::erase(std::size_t at)
-{
-    uncount(list_[at]);
-    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-void Drawing::Checkpoints::eraseAfter(std::size_t position)
-{
-    while (!list_.empty() && list_.back().position > position) {
-        uncount(list_.back());
-        list_.pop_back();
-    }
-}
-
-// Counted as a whole or not at all.
-void Drawing::Checkpoints::count(const Checkpoint& checkpoint)
-{
-    std::vector<const Argb*> counted;
-    counted.reserve(checkpoint.picture.tileCount());
-    try {
-        checkpoint.picture.forEachTile([&](const Argb* tile) {
-            ++holders_[tile];
-            counted.push_back(tile);
-        });
-    } catch (...) {
-        for (const Argb* tile : counted)
-            if (const auto holder = holders_.find(tile); --holder->second == 0)
-                holders_.erase(holder);
-        throw;
-    }
-}
-
-void Drawing::Checkpoints::uncount(const Checkpoint& checkpoint)
-{
-    checkpoint.picture.forEachTile([this](const Argb* tile) {
-        const auto holder = holders_.find(tile);
-        if (--holder->second == 0)
-            holders_.erase(holder);
-    });
-}
-
-std::size_t Drawing::Checkpoints::tilesApartFrom(const Picture& picture) const
-{
-    std::size_t shared = 0;
-    picture.forEachTile([&](const Argb* tile) { shared += holders_.contains(tile) ? 1 : 0; });
-    return holders_.size() - shared;
-}
 
 void Drawing::historyChanged() const
 {

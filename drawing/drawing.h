@@ -9,12 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
-#include "form/form_core.h"
+#include "drawing/checkpoints.h"
 #include "drawing/drawing_action.h"
+#include "drawing/record.h"
+#include "form/form_core.h"
 #include "plot/picture.h"
 
 namespace kurvix {
@@ -74,6 +75,8 @@ public:
     // plus their new tiles, so a lesson of thousands of curves stays far
     // below, while 10,000 blankings do not.
     static constexpr std::uint64_t kReplayWorkBudget = 200'000'000;
+    static constexpr CheckpointLimits kCheckpointLimits{kMostCheckpoints, kSmallestCheckpointBudgetTiles,
+                                                        kReplayWorkBudget};
 
     // `decimalSeparator`: the one the user's commands read the fields with
     // besides the point. A spacing of zero keeps a checkpoint after every
@@ -151,60 +154,6 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    // What the record says a replay has besides picture, panel and unit
-    // length: the client size in force, the fields' texts and the decimal
-    // separator, which a drawing that names none leaves to the reader's own.
-    struct Inputs {
-        PixelSize size;
-        std::array<std::string, kCoefficientFields.size()> fields;
-        std::optional<char> separator;
-    };
-    struct Step {
-        std::vector<DrawingAction> inputs;  // size, separator and set actions before the click
-        std::string name;                   // the menu item or button clicked
-        Clock::duration work{};             // the command's own time, boxes and pauses left out
-        std::uint64_t cost = 0;             // the picture's work it asked for
-        bool plotsKind = false;             // "ok" plotting the selected kind
-    };
-    struct Checkpoint {
-        std::size_t position;
-        PictureContent picture;
-        Panel::Snapshot panel;
-        std::int32_t unitLength;
-        Inputs recorded;
-    };
-
-    // The checkpoints in the order of their positions, and how many of them
-    // hold each tile: the tiles they alone keep are then counted against the
-    // picture shown, once, instead of looking through every checkpoint each
-    // time one is kept or dropped.
-    class Checkpoints {
-    public:
-        std::size_t size() const { return list_.size(); }
-        const Checkpoint& operator[](std::size_t i) const { return list_[i]; }
-        const Checkpoint& front() const { return list_.front(); }
-        const Checkpoint& back() const { return list_.back(); }
-        // The first at or after `position`, or size().
-        std::size_t firstFrom(std::size_t position) const;
-        // The last at or before `position`; the start always is.
-        const Checkpoint& lastUpTo(std::size_t position) const;
-
-        // When memory runs short the checkpoints stay as they were.
-        void insert(std::size_t at, Checkpoint&& checkpoint);
-        void reset(Checkpoint&& start);
-        void erase(std::size_t at);
-        void eraseAfter(std::size_t position);
-
-        // The tiles held by checkpoints and not by `picture`.
-        std::size_t tilesApartFrom(const Picture& picture) const;
-
-    private:
-        void count(const Checkpoint& checkpoint);
-        void uncount(const Checkpoint& checkpoint);
-        std::vector<Checkpoint> list_;
-        std::unordered_map<const Argb*, std::size_t> holders_;
-    };
-
     // The host the core runs on: the window's, or while replaying one that
     // draws into the picture and shows nothing. Notes how long the window's
     // boxes and pauses kept a command waiting.
@@ -231,7 +180,7 @@ private:
     // The whole drawing put aside while another replaces it.
     struct Kept {
         Checkpoint moment;
-        std::vector<Step> steps;
+        std::vector<RecordedStep> steps;
         Checkpoints checkpoints;
         Clock::duration sinceCheckpoint;
         std::size_t cleanPosition;
@@ -243,7 +192,7 @@ private:
     void commandStarting(std::string_view name) override;
     void commandEnded(std::string_view name) override;
 
-    Inputs inputsNow() const;
+    RecordedInputs inputsNow() const;
     bool plotsSelectedKind(std::string_view name) const;
     std::array<std::string, kCoefficientFields.size()> fieldTexts() const;
     void setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts);
@@ -259,21 +208,20 @@ private:
     std::optional<ReplayFailure> replaySafely(const std::function<void()>& move);
     std::uint64_t costBetween(std::size_t from, std::size_t to) const;
     void goTo(std::size_t position);
-    void replay(const Step& step);
+    void replay(const RecordedStep& step);
     void typeTextsOf(const std::vector<DrawingAction>& inputs);
     void replayForward();
     void addWork(Clock::duration work);
     void keepCheckpointIfDue();
     void keepCheckpointHere();
-    void dropOldCheckpoints();
     void historyChanged() const;
 
     Stage stage_;
     FormCore core_;
     char separator_;  // the user's commands'; a replay uses the record's
-    std::vector<Step> steps_;
+    std::vector<RecordedStep> steps_;
     std::size_t position_ = 0;  // the steps in force; those after it can be redone
-    Inputs recorded_;           // as a replay up to position_ has them
+    RecordedInputs recorded_;   // as a replay up to position_ has them
     Checkpoints checkpoints_;  // by position, the first at 0
     Clock::duration spacing_;
     Clock::duration sinceCheckpoint_{};

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "drawing/action_reader.h"
+#include "drawing/drawing_action.h"
 #include "files/whole_file.h"
 
 namespace kurvix {

@@ -4,7 +4,7 @@
 // The drawing file (.kurvix): UTF-8 text, a header line naming the format and
 // its version, the view it was saved with (a `view NAME on|off` line for each
 // item), then the drawing's actions one a line exactly as kurvix-trace reads
-// them (drawing/action_reader.h), so that `kurvix-trace < lesson.kurvix`
+// them (drawing/drawing_action.h), so that `kurvix-trace < lesson.kurvix`
 // replays it, view and all. The header is a comment to kurvix-trace. The view
 // lines are no drawing commands: a version from before the view refuses the
 // file at the first of them, and a file without them opens with the view the
@@ -19,7 +19,6 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/action_reader.h"
 #include "drawing/drawing_action.h"
 #include "view/view_options.h"
 

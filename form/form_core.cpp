@@ -125,9 +125,11 @@ void FormCore::FormShow() { unitLength_ = kStartingUnitLength; }
 void FormCore::Button1Click()
 {
     plotSelectedKind(panel_, host_.surface(), unitLength_, decimalSeparator_);
-    if (inUnitLengthSetting(panel_))
+    if (okAppliesUnitLength())
         applyUnitLength(panel_, unitLength_, *this);
 }
+
+bool FormCore::okAppliesUnitLength() const { return inUnitLengthSetting(panel_); }
 
 void FormCore::Button2Click() { panel_.setVisible(ControlId::Panel1, false); }
 void FormCore::Button3Click() { panel_.setVisible(ControlId::Panel1, true); }

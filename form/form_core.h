@@ -93,6 +93,10 @@ public:
     void setView(const ViewOptions& view);
 
     void setCommandListener(CommandListener* listener) { listener_ = listener; }
+    // What "ok" does now: it plots the selected kind, if one is, and applies
+    // the unit length while its setting is open.
+    bool okPlotsSelectedKind() const { return panel_.selectedKind().has_value(); }
+    bool okAppliesUnitLength() const;
     // Undo and opening a drawing put back the unit length of an earlier moment.
     void setUnitLength(std::int32_t unitLength) { unitLength_ = unitLength; }
 

@@ -83,16 +83,6 @@ inline constexpr std::array kFunctionKinds = {
 
 const FunctionKindInfo& kindInfo(FunctionKind kind);
 
-// The kind whose menu item is `menuItem`; not a constant expression, and so no
-// program, when the table has no such item.
-consteval const FunctionKindInfo& kindOfMenuItem(std::string_view menuItem)
-{
-    for (const FunctionKindInfo& info : kFunctionKinds)
-        if (info.menuItem == menuItem)
-            return info;
-    throw "no kind is selected by this menu item";
-}
-
 // Whether a table keyed by kind has one row per kind, in FunctionKind's order,
 // so that it can be indexed by the kind.
 template <typename Row, std::size_t Count>

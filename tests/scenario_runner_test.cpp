@@ -3,7 +3,8 @@
 // its `save FILE` action (the client area's picture as a PNG, an SVG, a PDF
 // or a JPEG by the file's extension, the vector files rasterised giving the PNG's
 // pixels, the same events as without it, and a status of its own when the
-// file cannot be written), and the program itself, run as a user runs it.
+// file cannot be written), its `undo`, `redo` and `step` actions, and the
+// program itself, run as a user runs it.
 
 #include <gtest/gtest.h>
 #ifdef KURVIX_WRITES_PNG
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/action_reader.h"
+#include "drawing/drawing_action.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"
 #include "tools/picture_file.h"
@@ -476,6 +477,58 @@ TEST(TraceProgram, ASaveThatFailsPartWayLeavesEveryFileAsItWas)
     fs::remove(diagnostics);
 }
 #endif
+
+
+TEST(Runner, UndoesAndRedoesSilently)
+{
+    const std::string session = "click N3\nclick N7\nset Edit1 1\nset Edit2 0\nset Edit3 0\nclick Button1\n";
+    const TraceRun run = runTrace(session + "undo\nstate\nrecord\nredo\nstate\nrecord\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    const TraceRun plain = runTrace(session + "state\n");
+    EXPECT_EQ(run.eventsStartingWith("pixel "), plain.eventsStartingWith("pixel "));
+    const std::vector<std::string> controls = run.eventsStartingWith("control ");
+    const std::vector<std::string> shown = plain.eventsStartingWith("control ");
+    // The fields as "ok" read them, before and after.
+    EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
+    EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
+    EXPECT_EQ(run.eventsStartingWith("record "),
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0",
+                                        "record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0", "record click Button1"}));
+}
+
+TEST(Runner, StepsAFieldAsItsKeysDo)
+{
+    const std::string session = "click N7\nset Edit1 1.0\nset Edit2 0\nset Edit3 0\nclick Button1\n";
+    const TraceRun stepped = runTrace(session + "step Edit1 5\nstep Edit1 -10\nstate\nrecord\n");
+    ASSERT_EQ(stepped.exitStatus, 0) << stepped.diagnostics;
+    const std::vector<std::string> controls = stepped.eventsStartingWith("control Edit1");
+    EXPECT_EQ(controls, std::vector<std::string>{"control Edit1 visible \"0.5\""});
+    const std::vector<std::string> record = stepped.eventsStartingWith("record set Edit1");
+    EXPECT_EQ(record, std::vector<std::string>{"record set Edit1 0.5"});
+    // After a decimal-separator line the step reads and writes that one.
+    const TraceRun comma = runTrace("decimal-separator ,\n" + session + "set Edit1 1,0\nstep Edit1 1\nstate\n");
+    ASSERT_EQ(comma.exitStatus, 0) << comma.diagnostics;
+    EXPECT_EQ(comma.eventsStartingWith("control Edit1"), std::vector<std::string>{"control Edit1 visible \"1,1\""});
+    for (const char* script : {"step Edit5 1\n", "step Edit1\n", "step Edit1 x\n", "step Edit1 1.5\n"}) {
+        SCOPED_TRACE(script);
+        const TraceRun run = runTrace(script);
+        EXPECT_EQ(run.exitStatus, 2);
+    }
+}
+
+TEST(Runner, ReportsUndoAndRedoWithNothingToTakeBack)
+{
+    for (const char* script : {"undo\n", "click N3\nredo\n", "click N3\nundo\nundo\n"}) {
+        SCOPED_TRACE(script);
+        const TraceRun run = runTrace(script);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.diagnostics.find(": nothing to "), std::string::npos) << run.diagnostics;
+    }
+}
 
 }  // namespace
 }  // namespace kurvix::testing

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "form/form_core.h"
-#include "drawing/action_reader.h"
 #include "drawing/coefficient_step.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_action.h"
 #include "drawing/drawing_file.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"

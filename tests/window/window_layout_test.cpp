@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "drawing/action_reader.h"
+#include "drawing/drawing_action.h"
 #include "input/function_kind.h"
 #include "window_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/action_reader.h"
+#include "drawing/drawing_action.h"
 
 namespace kurvix::testing {
 namespace {
