@@ -4,6 +4,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cerrno>
 #include <algorithm>
@@ -109,6 +110,18 @@ std::string escapedXml(std::string_view text)
     return out;
 }
 
+// cairo keeps the fonts its texts were set in, and fontconfig what it read
+// to find them, until the program ends; both are handed back as it ends, so
+// that a leak check at exit sees nothing left. Nothing else in the runner
+// uses fontconfig.
+struct FontsGivenBackAtExit {
+    ~FontsGivenBackAtExit()
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+
 // The view on a cairo context. An SVG's texts are kept aside as <text>
 // elements, which cairo would write as glyph outlines; a PDF's and an
 // image's are cairo's own, set in its monospaced face.
@@ -116,6 +129,7 @@ class CairoViewPainter final : public ViewPainter {
 public:
     CairoViewPainter(cairo_t* context, bool textsAside) : context_(context), textsAside_(textsAside)
     {
+        static const FontsGivenBackAtExit givenBack;
         cairo_select_font_face(context_, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(context_, kFontPixelSize);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 
 #include "view/axis_numbers.h"
 #include "view/curve_colours.h"
@@ -39,17 +40,27 @@ std::vector<LegendRow> legendRows(const CanvasCurves& curves, const ViewOptions&
     return rows;
 }
 
+// Whether a control shown over the client area lies on the box: at a corner
+// or the middle, as the controls are larger than the boxes.
+bool underAControl(const Picture& picture, const PixelRect& box)
+{
+    const std::int32_t right = box.left + box.width - 1;
+    const std::int32_t bottom = box.top + box.height - 1;
+    return std::ranges::any_of(std::array<std::pair<std::int32_t, std::int32_t>, 5>{{{box.left, box.top},
+                                                                                    {right, box.top},
+                                                                                    {box.left, bottom},
+                                                                                    {right, bottom},
+                                                                                    {box.left + box.width / 2,
+                                                                                     box.top + box.height / 2}}},
+                               [&](const auto& point) { return picture.isCovered(point.first, point.second); });
+}
+
 // How much of the curves a legend at `box` would hide: their points in it,
 // or everything when a control shown over the client area lies there.
 std::size_t hiddenBy(const Picture& picture, const PixelRect& box)
 {
-    const std::int32_t right = box.left + box.width - 1;
-    const std::int32_t bottom = box.top + box.height - 1;
-    for (const auto& [x, y] : std::array<std::pair<std::int32_t, std::int32_t>, 5>{
-             {{box.left, box.top}, {right, box.top}, {box.left, bottom}, {right, bottom},
-              {box.left + box.width / 2, box.top + box.height / 2}}})
-        if (picture.isCovered(x, y))
-            return SIZE_MAX;
+    if (underAControl(picture, box))
+        return SIZE_MAX;
     std::size_t hidden = 0;
     const CanvasCurves& curves = picture.curves();
     for (std::size_t n = 0; n < curves.size(); ++n)
@@ -129,8 +140,10 @@ void addAxes(ViewScene& scene, const Picture& picture, char separator)
         return;
     AxisNumbers numbers = axisNumbers(*axes, scene.clientSize, separator);
     scene.step = numbers.step;
+    // A number under the panel would show cut off at its edge.
     if (scene.options[ViewItem::numbers])
-        scene.numbers = std::move(numbers.labels);
+        std::ranges::remove_copy_if(numbers.labels, std::back_inserter(scene.numbers),
+                                    [&](const TextLabel& label) { return underAControl(picture, label.box); });
     if (scene.options[ViewItem::grid] && numbers.step > 0) {
         const std::int64_t stepPixels = numbers.step * axes->unitLength;
         scene.gridColumns = gridPlaces(axes->originX, stepPixels, scene.clientSize.width);

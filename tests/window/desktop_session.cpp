@@ -111,6 +111,14 @@ std::optional<int> contextMenuIndex(std::string_view name)
 
 }  // namespace
 
+QProcessEnvironment withoutLeakCheckAtExit()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
+
 bool waitFor(const std::function<bool()>& condition, int milliseconds)
 {
     QElapsedTimer clock;

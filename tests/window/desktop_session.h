@@ -141,6 +141,11 @@ inline constexpr QPoint kOkButton = centreOf(ControlId::Button1);
 // The typical parabola's coefficients typed into fields a, b and c.
 void typeTypicalParabola(DesktopSession& session);
 
+// An environment for launch that leaves out the sanitizer build's leak check
+// at exit, which would take its time and set the exit status for a buffer
+// the system's D-Bus library keeps.
+QProcessEnvironment withoutLeakCheckAtExit();
+
 // Waits for a condition, checking it every tenth of a second.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);
 

@@ -47,7 +47,7 @@ private slots:
     {
         DesktopSession session;
         QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
-        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), withoutLeakCheckAtExit()), qPrintable(session.failure()));
         QVERIFY(session.chooseMenuItem("V2"));
         QVERIFY(session.chooseMenuItem("V3"));
         session.requestClose();
