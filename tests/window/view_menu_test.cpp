@@ -4,6 +4,7 @@
 // red, and the choices kept by the settings and by a drawing file.
 
 #include <QMenu>
+#include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +75,22 @@ private slots:
         QCOMPARE(shownAt(100, 240), second);
         trigger("V2");
         QCOMPARE(shownAt(100, 240), kRed);
+    }
+
+    void savesTheLegendAndTheNumbersAsTextInAnSvg()
+    {
+        trigger("N3");
+        plotTwoLines();
+        trigger("V3");
+        trigger("V4");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lesson.svg"));
+        QVERIFY(form_->pictureExport().saveTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        for (const char* text : {">y=2<", ">y=4<", ">-5<", ">10<"})
+            QVERIFY2(svg.contains(text), text);
     }
 
     void keepsTheChoicesForTheNextStartAndInADrawingFile()
