@@ -177,6 +177,7 @@ private:
         void showError(std::string_view text) override;
         void pause(int milliseconds) override;
         void closeWindow() override;
+        void viewChanged() override { window_.viewChanged(); }
 
         DrawingHost& window() const { return window_; }
         bool replaying = false;

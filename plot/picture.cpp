@@ -88,6 +88,7 @@ PictureContent Picture::content()
     recentTiles_ = {};
     PictureContent kept;
     kept.tiles_ = tiles_;
+    kept.curves_ = curves_;
     return kept;
 }
 
@@ -95,12 +96,14 @@ void Picture::restore(const PictureContent& content)
 {
     recentTiles_ = {};
     tiles_ = content.tiles_;
+    curves_ = content.curves_;
 }
 
 void Picture::restore(PictureContent&& content) noexcept
 {
     recentTiles_ = {};
     tiles_.swap(content.tiles_);
+    std::swap(curves_, content.curves_);
 }
 
 void Picture::addCover(PixelRect area, std::function<bool()> shown)
@@ -135,6 +138,8 @@ Argb Picture::pixel(std::int32_t x, std::int32_t y) const
 void Picture::setPixel(std::int32_t x, std::int32_t y, Color color)
 {
     work_ += kLonePixelWork;
+    if (color == Color::Red)
+        curves_.addPoint(x, y);
     if (!shows(x, y))
         return;
     tileForWriting(x / kSide, y / kSide)[(y % kSide) * kSide + x % kSide] = resolved(color);

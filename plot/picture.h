@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plot/canvas_curves.h"
 #include "plot/palette.h"
 #include "plot/pixel_rect.h"
 #include "plot/surface.h"
@@ -46,6 +47,7 @@ public:
 private:
     friend class Picture;
     std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
+    CanvasCurves curves_;
 };
 
 // What has been drawn on the client area, kept across repaints and resizes.
@@ -96,8 +98,12 @@ public:
     void forEachTileIn(PixelRect area, const TileVisitor& visit) const;
     std::size_t tileCount() const { return tiles_.size(); }
 
-    // What is drawn now, and back to it; the client size and covers stay.
-    // Restoring a content given up allocates nothing, so it cannot fail.
+    // The curves and axes on the canvas, which the view shows the pixels by.
+    const CanvasCurves& curves() const { return curves_; }
+
+    // What is drawn now, the curves with it, and back to it; the client size
+    // and covers stay. Restoring a content given up allocates nothing, so it
+    // cannot fail.
     PictureContent content();
     void restore(const PictureContent& content);
     void restore(PictureContent&& content) noexcept;
@@ -129,6 +135,11 @@ public:
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                   Color color) override;
+    void curveStarting(const CurveFacts& facts) override { curves_.startCurve(facts); }
+    void sweepingOffset(std::int32_t offset) override { curves_.setOffset(offset); }
+    void curveEnded(bool stoppedByError) override { curves_.endCurve(stoppedByError); }
+    void axesDrawn(const AxesPlace& axes) override { curves_.setAxes(axes); }
+    void canvasBlanked() override { curves_.clear(); }
 
     static TileAllocator& defaultAllocator();
 
@@ -148,6 +159,7 @@ private:
     Argb buttonFace_ = opaque(kDefaultButtonFaceRgb);
     std::vector<Cover> covers_;
     std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
+    CanvasCurves curves_;
     // The two tiles written last, the last first, looked up again most often:
     // a conic's two points of a column lie on one tile above its centre and
     // one below. Forgotten when a content shares them.

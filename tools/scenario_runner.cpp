@@ -49,6 +49,11 @@ public:
             picture_.fillRect(column, top, 1, height, color);
         }
     }
+    void curveStarting(const CurveFacts& facts) override { picture_.curveStarting(facts); }
+    void sweepingOffset(std::int32_t offset) override { picture_.sweepingOffset(offset); }
+    void curveEnded(bool stoppedByError) override { picture_.curveEnded(stoppedByError); }
+    void axesDrawn(const AxesPlace& axes) override { picture_.axesDrawn(axes); }
+    void canvasBlanked() override { picture_.canvasBlanked(); }
 
 private:
     EventWriter& events_;
@@ -115,6 +120,8 @@ std::string reasonOf(const LineRefusal& refusal)
         return "decimal-separator takes one punctuation character, got " + inQuotes(detail);
     case LineFault::StepNeedsUnits: return "step needs a field and a number of units";
     case LineFault::StepUnitsNotANumber: return "expected a whole number of units, got " + inQuotes(detail);
+    case LineFault::BadViewSwitch:
+        return "view needs one of colours, legend, numbers, grid or join and on or off, got " + inQuotes(detail);
     }
     return "unknown action";
 }
@@ -139,6 +146,8 @@ public:
             perform(*action);
         else if (const auto* step = std::get_if<StepAction>(&read))
             stepField(*step);
+        else if (const auto* view = std::get_if<ViewAction>(&read))
+            setView(*view);
         else if (const auto* other = std::get_if<OtherAction>(&read))
             playOwnAction(*other);
     }
@@ -197,12 +206,24 @@ private:
         stopPastTheBudget();
     }
 
+    void setView(const ViewAction& action)
+    {
+        ViewOptions view = form_.view();
+        view.set(action.item, action.on);
+        form_.setView(view);
+    }
+
+    // With every view item off the file holds the picture alone.
     void save(std::string_view path)
     {
         if (path.empty())
             throw BadLine{"save needs a file name"};
-        if (std::optional<std::string> failure =
-                savePicture(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), std::string(path)))
+        const Picture& picture = host_.surface().picture();
+        std::optional<ViewScene> view;
+        if (form_.view().anyOn())
+            view = composeView(picture, form_.view(), drawing_.core().decimalSeparator());
+        if (std::optional<std::string> failure = savePicture(picture, opaque(kDefaultButtonFaceRgb), std::string(path),
+                                                             view ? &*view : nullptr))
             throw UnwritableFile{std::string(path), std::move(*failure)};
     }
 
