@@ -17,6 +17,7 @@
 
 #include "app/backing_store_guard.h"
 #include "app/keyboard_access.h"
+#include "app/user_settings.h"
 #include "app/window_system.h"
 #include "input/decimal_separator.h"
 
@@ -47,6 +48,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
     setFont(interfaceFont(kWindowFontPixels));
     setCentralWidget(&clientArea_.view());
     buildMenu();
+    viewMenu_ = std::make_unique<ViewMenu>(*this, core_, *canvas_);
+    core_.setView(rememberedView());
     panelWidgets_ = std::make_unique<PanelWidgets>(drawing_, *canvas_, *this);
     giveMenuBarToKeyboard(*this);
     core_.panel().setChangeListener([this](ControlId id) { panelWidgets_->mirror(id); });
@@ -70,6 +73,12 @@ void TForm1::answerSessionEnd(QSessionManager& manager)
     if (!drawingFiles_->maySessionEnd(manager.allowsInteraction()))
         manager.cancel();
     manager.release();
+}
+
+void TForm1::viewChanged()
+{
+    if (viewMenu_)
+        viewMenu_->follow();
 }
 
 void TForm1::buildMenu()

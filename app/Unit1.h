@@ -15,6 +15,7 @@
 #include "app/picture_export.h"
 #include "app/sleeper.h"
 #include "app/utf8_text.h"
+#include "app/view_menu.h"
 #include "app/window_services.h"
 #include "app/window_watch.h"
 #include "drawing/drawing.h"
@@ -49,6 +50,8 @@ public:
     void showError(std::string_view text) override { showError(fromUtf8(text)); }
     void pause(int milliseconds) override;
     void closeWindow() override;
+    void viewChanged() override;
+    ViewMenu& viewMenu() { return *viewMenu_; }
 
     // The services of the window's parts.
     void showMessage(const QString& text) override;
@@ -88,6 +91,7 @@ private:
     DrawingFiles* drawingFiles_;
     DynamicGraph* dynamicGraph_;
     ContextMenu contextMenu_;
+    std::unique_ptr<ViewMenu> viewMenu_;  // made once the menu is
     bool shownBefore_ = false;
     bool closing_ = false;
     WindowWatch windowWatch_;

@@ -157,7 +157,8 @@ bool DrawingFiles::saveAs()
 
 bool DrawingFiles::openFrom(const QString& path)
 {
-    const auto read = loadDrawing(fileSystemPath(path));
+    std::optional<ViewOptions> view;
+    const auto read = loadDrawing(fileSystemPath(path), &view);
     if (const auto* refusal = std::get_if<DrawingRefusal>(&read)) {
         window_.showError(refusalText(QStringLiteral("无法打开作图"), path, *refusal));
         return false;
@@ -172,6 +173,9 @@ bool DrawingFiles::openFrom(const QString& path)
         window_.showError(QStringLiteral("无法打开作图 %1：%2").arg(QDir::toNativeSeparators(path), *refused));
         return false;
     }
+    // A drawing saved before the view opens with the view the window has.
+    if (view)
+        drawing_.core().setView(*view);
     remember(path);
     return true;
 }
@@ -193,7 +197,8 @@ std::optional<QString> DrawingFiles::replaceDrawing(const std::vector<DrawingAct
 
 bool DrawingFiles::saveTo(const QString& path)
 {
-    if (const std::optional<std::string> failure = saveDrawing(fileSystemPath(path), drawing_.actions())) {
+    if (const std::optional<std::string> failure =
+            saveDrawing(fileSystemPath(path), drawing_.actions(), drawing_.core().view())) {
         window_.showError(QStringLiteral("无法保存作图 %1：%2").arg(QDir::toNativeSeparators(path), fromUtf8(*failure)));
         return false;
     }

@@ -126,8 +126,9 @@ bool PictureExport::saveTo(const QString& path)
         return fail(QStringLiteral("不支持扩展名“.%1”，支持的有：%2")
                         .arg(QFile::decodeName(unsupported->extension.c_str()),
                              QString::fromStdString(unsupported->supported)));
-    const std::variant<QByteArray, QString> bytes =
-        encodePicture(canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format));
+    const std::optional<ViewScene> view = canvas_.shownView();
+    const std::variant<QByteArray, QString> bytes = encodePicture(
+        canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format), view ? &*view : nullptr);
     if (const auto* reason = std::get_if<QString>(&bytes))
         return fail(*reason);
     const QByteArray& file = std::get<QByteArray>(bytes);
@@ -170,7 +171,8 @@ bool PictureExport::printOn(QPrinter& printer)
     const QRectF place = fittedPlace(size, printable);
     painter.translate(place.topLeft());
     painter.scale(place.width() / size.width(), place.height() / size.height());
-    paintPictureAsRectangles(painter, picture, canvas_.background());
+    const std::optional<ViewScene> view = canvas_.shownView();
+    paintPictureAsRectangles(painter, picture, canvas_.background(), view ? &*view : nullptr);
     return painter.end();
 }
 

@@ -5,16 +5,13 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "app/user_settings.h"
+
 namespace kurvix {
 
 namespace {
 
 const QString kRecentKey = QStringLiteral("recentDrawings");
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kurvix"), QStringLiteral("kurvix"));
-}
 
 void store(const QStringList& paths) { userSettings().setValue(kRecentKey, paths); }
 

@@ -9,8 +9,7 @@
 namespace kurvix {
 
 // The drawings opened or saved last, newest first, kept between runs in the
-// user's settings (QSettings: ~/.config/kurvix/kurvix.conf on Linux, the
-// registry on Windows). Files that have gone are dropped whenever the list is
+// user's settings (userSettings). Files that have gone are dropped whenever the list is
 // shown.
 class RecentDrawings final {
 public:

@@ -9,6 +9,7 @@
 #include "input/function_kind.h"
 #include "input/number_conversion.h"
 #include "input/typed_function.h"
+#include "plot/canvas_curves.h"
 #include "plot/plot_frame.h"
 
 namespace kurvix {
@@ -25,6 +26,21 @@ Coefficients parseCoefficientsWhere(const Panel& panel, Reads reads, char separa
         if (reads(static_cast<int>(field)))
             values[field] = parseFloatField(panel.text(kCoefficientFields[field]), separator);
     return Coefficients{values[0], values[1], values[2], values[3]};
+}
+
+// Draws a curve with `plot`, telling the surface what it is drawn from and
+// whether a fault stopped it.
+template <typename Plot>
+void drawCurve(Surface& surface, const CurveFacts& facts, Plot plot)
+{
+    surface.curveStarting(facts);
+    try {
+        plot();
+    } catch (...) {
+        surface.curveEnded(true);
+        throw;
+    }
+    surface.curveEnded(false);
 }
 
 }  // namespace
@@ -50,11 +66,17 @@ void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLen
     if (!kind)
         return;
     const FunctionKindInfo& info = kindInfo(*kind);
+    CurveFacts facts{static_cast<std::size_t>(*kind), {}, {}, unitLength, frame.cx, frame.cy};
+    for (std::size_t field = 0; field < facts.fields.size(); ++field)
+        facts.fields[field] = panel.text(kCoefficientFields[field]);
     if (const auto* fixed = std::get_if<FixedFormula>(&info.formula)) {
-        fixed->plotter(frame, parseCoefficients(panel, info.fieldCount, localeDecimalSeparator));
+        facts.coefficients = parseCoefficients(panel, info.fieldCount, localeDecimalSeparator);
+        drawCurve(surface, facts, [&] { fixed->plotter(frame, facts.coefficients); });
     } else {
         const TypedCurve curve = parseTypedCurve(panel, localeDecimalSeparator);
-        plotTypedFunction(frame, curve.function, curve.parameters);
+        facts.coefficients = curve.parameters;
+        facts.typedText = panel.text(kFormulaField);
+        drawCurve(surface, facts, [&] { plotTypedFunction(frame, curve.function, curve.parameters); });
     }
 }
 

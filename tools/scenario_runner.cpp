@@ -49,6 +49,11 @@ public:
             picture_.fillRect(column, top, 1, height, color);
         }
     }
+    void curveStarting(const CurveFacts& facts) override { picture_.curveStarting(facts); }
+    void sweepingOffset(std::int32_t offset) override { picture_.sweepingOffset(offset); }
+    void curveEnded(bool stoppedByError) override { picture_.curveEnded(stoppedByError); }
+    void axesDrawn(const AxesPlace& axes) override { picture_.axesDrawn(axes); }
+    void canvasBlanked() override { picture_.canvasBlanked(); }
 
 private:
     EventWriter& events_;
@@ -118,6 +123,8 @@ std::string reasonOf(const LineRefusal& refusal)
     case LineFault::StepNeedsCaret: return "step Edit5 needs the caret's place and a number of units";
     case LineFault::StepCaretNotANumber:
         return "expected the caret's place as a whole number of characters from 0, got " + inQuotes(detail);
+    case LineFault::BadViewSwitch:
+        return "view needs one of colours, legend, numbers, grid or join and on or off, got " + inQuotes(detail);
     }
     return "unknown action";
 }
@@ -142,6 +149,8 @@ public:
             perform(*action);
         else if (const auto* step = std::get_if<StepAction>(&read))
             stepField(*step);
+        else if (const auto* view = std::get_if<ViewAction>(&read))
+            setView(*view);
         else if (const auto* other = std::get_if<OtherAction>(&read))
             playOwnAction(*other);
     }
@@ -154,12 +163,23 @@ private:
         case DrawingAction::Kind::Set: form_.panel().setText(action.field, action.text); break;
         case DrawingAction::Kind::Click:
             form_.click(action.text);
-            if (host_.picture().tilesOverLimit() > 0)
-                throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
-                              " tiles of memory; the script goes no further"};
+            stopPastTheBudget();
             break;
         case DrawingAction::Kind::DecimalSeparator: drawing_.setDecimalSeparator(action.separator); break;
         }
+    }
+
+    // A script is a drawing, held to what the window opens: the picture's
+    // tiles and the work of the commands in force.
+    void stopPastTheBudget()
+    {
+        if (host_.picture().tilesOverLimit() > 0)
+            throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
+                          " tiles of memory; the script goes no further"};
+        if (drawing_.passesWorkBudget())
+            throw BadLine{"replaying the drawing would take more than its " +
+                          std::to_string(Drawing::kReplayWorkBudget) +
+                          " pixels of work; the script goes no further"};
     }
 
     // The runner's actions that a drawing does not hold.
@@ -190,14 +210,27 @@ private:
                 : stepNumberInFormula(drawing_, static_cast<std::size_t>(step.caret), step.units).error;
         if (refusal)
             host_.showError(*refusal);
+        stopPastTheBudget();
     }
 
+    void setView(const ViewAction& action)
+    {
+        ViewOptions view = form_.view();
+        view.set(action.item, action.on);
+        form_.setView(view);
+    }
+
+    // With every view item off the file holds the picture alone.
     void save(std::string_view path)
     {
         if (path.empty())
             throw BadLine{"save needs a file name"};
-        if (std::optional<std::string> failure =
-                savePicture(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), std::string(path)))
+        const Picture& picture = host_.surface().picture();
+        std::optional<ViewScene> view;
+        if (form_.view().anyOn())
+            view = composeView(picture, form_.view(), drawing_.core().decimalSeparator());
+        if (std::optional<std::string> failure = savePicture(picture, opaque(kDefaultButtonFaceRgb), std::string(path),
+                                                             view ? &*view : nullptr))
             throw UnwritableFile{std::string(path), std::move(*failure)};
     }
 

@@ -111,6 +111,14 @@ std::optional<int> contextMenuIndex(std::string_view name)
 
 }  // namespace
 
+QProcessEnvironment withoutLeakCheckAtExit()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
+
 bool waitFor(const std::function<bool()>& condition, int milliseconds)
 {
     QElapsedTimer clock;
@@ -149,6 +157,9 @@ DesktopSession::DesktopSession() : environment_(QProcessEnvironment::systemEnvir
     }
     environment_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
     environment_.insert(QStringLiteral("XDG_STATE_HOME"), stateFolder_.path());
+    // The settings too (the recent drawings, the view): a session's choices
+    // reach no other session and not the user's.
+    environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), stateFolder_.path() + QStringLiteral("/config"));
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     display_ = xcb_connect((':' + display).constData(), nullptr);
     if (xcb_connection_has_error(display_))

@@ -24,8 +24,8 @@ namespace kurvix::testing {
 // screenshots of what the screen shows. Menu items are found on the screen
 // from the glyphs their captions leave, so nothing in the program helps.
 // Everything started here is stopped when the session ends. The programs
-// get a state folder of the session's own, so the work one leaves behind
-// reaches no other session and no user's.
+// get a state folder and a settings folder of the session's own, so the work
+// and the choices one leaves behind reach no other session and no user's.
 class DesktopSession {
 public:
     DesktopSession();
@@ -140,6 +140,11 @@ inline constexpr QPoint kOkButton = centreOf(ControlId::Button1);
 
 // The typical parabola's coefficients typed into fields a, b and c.
 void typeTypicalParabola(DesktopSession& session);
+
+// An environment for launch that leaves out the sanitizer build's leak check
+// at exit, which would take its time and set the exit status for a buffer
+// the system's D-Bus library keeps.
+QProcessEnvironment withoutLeakCheckAtExit();
 
 // Waits for a condition, checking it every tenth of a second.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);

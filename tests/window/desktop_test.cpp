@@ -371,12 +371,7 @@ private slots:
         QFETCH(Ending, ending);
         DesktopSession session;
         QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
-        // In the sanitizer build a leak check at exit would take its time and
-        // set the exit status, for a buffer the system's D-Bus library keeps.
-        QProcessEnvironment noLeakCheck;
-        noLeakCheck.insert(QStringLiteral("ASAN_OPTIONS"),
-                           qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
-        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), noLeakCheck), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), withoutLeakCheckAtExit()), qPrintable(session.failure()));
         if (moment != TourMoment::NotStarted) {
             QSet<QString> seen = session.visibleWindowsOfProgram();
             QVERIFY(session.chooseMenuItem("N20"));

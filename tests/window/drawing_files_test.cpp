@@ -97,8 +97,8 @@ private slots:
         trigger("N3");
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
-        // The menu bar keeps its three menus.
-        QCOMPARE(form_->menuBar()->actions().size(), 3);
+        // The menu bar keeps its four menus.
+        QCOMPARE(form_->menuBar()->actions().size(), 4);
     }
 
     // The second session ends with a typed function written with full-width
