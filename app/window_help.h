@@ -24,10 +24,9 @@ otherwise]); a text it refuses gets a box naming the character.
 
 In a coefficient field Up and Down (or the mouse wheel) step its number by one
 unit of its last decimal place, Page Up and Page Down by ten, and move the
-last curve with it; in the typed function they step the number at the
-caret. 动态作图… in the drawing area's context menu plays a
-coefficient over a range, as a family of curves or one moving curve; Escape
-stops it.
+last curve with it; in the typed function they step the number at the caret.
+动态作图… in the drawing area's context menu plays a coefficient over a
+range, as a family of curves or one moving curve; Escape stops it.
 
   -h, --help     print this help and exit
       --version  print the version and exit
