@@ -1,20 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "drawing/coefficient_step.h"
 
+#include "drawing/drawing_action.h"
+#include "drawing/drawing_file.h"
 #include "input/decimal_number.h"
 #include "input/number_conversion.h"
 
 namespace kurvix {
 
+namespace {
+
+// The stepped curve replaces one read with the separator in force, so it is
+// read with that one too, whatever the user's; the user's serves again after.
+class ReadingWith {
+public:
+    ReadingWith(Drawing& drawing, char separator) : drawing_(drawing), users_(drawing.core().decimalSeparator())
+    {
+        drawing_.setDecimalSeparator(separator);
+    }
+    ~ReadingWith() { drawing_.setDecimalSeparator(users_); }
+    ReadingWith(const ReadingWith&) = delete;
+    ReadingWith& operator=(const ReadingWith&) = delete;
+
+private:
+    Drawing& drawing_;
+    char users_;
+};
+
+}  // namespace
+
 std::optional<std::string> stepCoefficient(Drawing& drawing, ControlId field, std::int64_t units)
 {
     Panel& panel = drawing.core().panel();
-    const std::optional<std::string> stepped = steppedFieldText(panel.text(field), units, drawing.core().decimalSeparator());
+    const char separator = drawing.separatorInForce();
+    const std::optional<std::string> stepped = steppedFieldText(panel.text(field), units, separator);
     if (!stepped)
         return errorBoxText(notAFloatingPointValue(panel.text(field)).message());
+    // Digits, a sign, a separator and an exponent: one character each in the window too.
+    if (stepped->size() > kLongestFieldText)
+        return fieldTextTooLongReason();
     panel.setText(field, *stepped);
     if (drawing.core().okAppliesUnitLength())
         return std::nullopt;
+    const ReadingWith reading(drawing, separator);
     return drawing.lastCommandPlotsSelectedKind() ? drawing.plotInPlaceOfLast() : drawing.plotOrTakeBack();
 }
 

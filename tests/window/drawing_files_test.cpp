@@ -76,6 +76,25 @@ private slots:
     }
     void cleanup() { closeWindow(); }
 
+    // Saved under a locale with a decimal comma, opened under one with a
+    // point: Up steps the opened "0,6" as its plot read it, the drawing has
+    // changed, and saving it writes the stepped plot.
+    void steppingAnOpenedDrawingKeepsItsSeparator()
+    {
+        const QByteArray saved = "# Kurvix drawing, version 1\ndecimal-separator ,\nclick N7\nset Edit1 %1\n"
+                                 "set Edit2 1\nset Edit3 1\nclick Button1\n";
+        writeFile(pathIn("komma.kurvix"), QByteArray(saved).replace("%1", "0,6"));
+        QVERIFY(form_->drawingFiles().openFrom(pathIn("komma.kurvix")));
+        QTest::keyClick(control(ControlId::Edit1), Qt::Key_Up);
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("0,7"));
+        QVERIFY(form_->isWindowModified());
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("komma.kurvix")));
+        QFile file(pathIn("komma.kurvix"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(saved).replace("%1", "0,7"));
+    }
+
     void contextMenuOffersTheDrawingsCommands()
     {
         QStringList shown;
