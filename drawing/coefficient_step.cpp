@@ -27,22 +27,32 @@ private:
     char users_;
 };
 
+// The separator the field's text is a number with: the user's, or the one
+// the commands in force read the fields with (an opened drawing's).
+std::optional<char> separatorReading(const Drawing& drawing, const std::string& text)
+{
+    for (const char separator : {drawing.core().decimalSeparator(), drawing.separatorInForce()})
+        if (typedNumber(text, separator))
+            return separator;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> stepCoefficient(Drawing& drawing, ControlId field, std::int64_t units)
 {
     Panel& panel = drawing.core().panel();
-    const char separator = drawing.separatorInForce();
-    const std::optional<std::string> stepped = steppedFieldText(panel.text(field), units, separator);
-    if (!stepped)
+    const std::optional<char> separator = separatorReading(drawing, panel.text(field));
+    if (!separator)
         return errorBoxText(notAFloatingPointValue(panel.text(field)).message());
+    const std::string stepped = *steppedFieldText(panel.text(field), units, *separator);
     // Digits, a sign, a separator and an exponent: one character each in the window too.
-    if (stepped->size() > kLongestFieldText)
+    if (stepped.size() > kLongestFieldText)
         return fieldTextTooLongReason();
-    panel.setText(field, *stepped);
+    panel.setText(field, stepped);
     if (drawing.core().okAppliesUnitLength())
         return std::nullopt;
-    const ReadingWith reading(drawing, separator);
+    const ReadingWith reading(drawing, *separator);
     return drawing.lastCommandPlotsSelectedKind() ? drawing.plotInPlaceOfLast() : drawing.plotOrTakeBack();
 }
 
