@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     const QString recoveryFolder = kurvix::recoveryFolder();
     form.drawingFiles().keepRecoveryFileIn(recoveryFolder);
     form.show();
+    form.drawingFiles().removeWhatEndedProcessesLeft(recoveryFolder);
     form.drawingFiles().offerLeftOverDrawing(recoveryFolder);
     if (const auto drawing = kurvix::drawingToOpen(kurvix::kWindowProgram, argc, argv))
         form.drawingFiles().openFrom(kurvix::commandLineFileName(*drawing, argc, argv));
