@@ -11,7 +11,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #endif
@@ -48,9 +51,25 @@ bool processIsRunning(qint64 pid)
     ::CloseHandle(process);
     return running;
 }
+// An open lock file cannot be taken from Windows' own lock on it: the
+// process id tells.
+bool lockIsHeld(const QString&) { return false; }
 #else
 // A process of another user is running too.
 bool processIsRunning(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// Qt keeps the system's lock on an open lock file for as long as it holds it:
+// a live window's, even one whose process id means another process here (it
+// runs in a container of its own).
+bool lockIsHeld(const QString& lock)
+{
+    const int descriptor = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return held;
+}
 #endif
 
 // Whether the window that made the file at `path` has ended, told from its
@@ -68,7 +87,7 @@ bool ownerHasEnded(const QString& path)
     QString application;
     if (!QLockFile(lock).getLockInfo(&pid, &host, &application))
         return false;
-    return host == QSysInfo::machineHostName() && !processIsRunning(pid);
+    return host == QSysInfo::machineHostName() && !processIsRunning(pid) && !lockIsHeld(lock);
 }
 
 }  // namespace

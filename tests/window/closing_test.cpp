@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -475,16 +476,25 @@ private slots:
     void leftOverDrawingIsOfferedWhereNothingCanBeWritten_data()
     {
         QTest::addColumn<Folder>("folder");
-        QTest::newRow("read-only") << Folder::ReadOnly;
-        QTest::newRow("full") << Folder::Full;
+        QTest::addColumn<bool>("lockHeld");
+        QTest::newRow("read-only") << Folder::ReadOnly << false;
+        QTest::newRow("full") << Folder::Full << false;
+        // A window in a container of its own writes an id this machine's
+        // processes do not have; it holds its lock all the same.
+        QTest::newRow("full, the lock held under another id") << Folder::Full << true;
     }
     void leftOverDrawingIsOfferedWhereNothingCanBeWritten()
     {
         QFETCH(Folder, folder);
+        QFETCH(bool, lockHeld);
         QVERIFY(QDir().mkpath(recovery_));
         const QString path = QDir(recovery_).filePath(QStringLiteral("drawing-1-2-0.kurvix"));
         writeFile(path, "# Kurvix drawing, version 1\nclick N3\n");
         leaveLockOfAnEndedWindow(path);
+        QFile lock(path + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        if (lockHeld)
+            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
         whileBoxOpen_ = [](QMessageBox& box) { box.defaultButton()->click(); };
         {
             std::optional<FileSizeLimit> full;
@@ -494,6 +504,11 @@ private slots:
             else
                 readOnly.emplace(folder_.path(), recovery_);
             form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        }
+        if (lockHeld) {
+            QCOMPARE(boxes_.size(), std::size_t(0));
+            QVERIFY(QFile::exists(path));
+            return;
         }
         QVERIFY(!boxes_.empty());
         QVERIFY2(boxes_[0].text.startsWith(QStringLiteral("Kurvix 上次没有正常结束")), qPrintable(boxes_[0].text));
