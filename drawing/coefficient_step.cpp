@@ -10,8 +10,8 @@ namespace kurvix {
 
 namespace {
 
-// The stepped curve replaces one read with the separator in force, so it is
-// read with that one too, whatever the user's; the user's serves again after.
+// The stepped curve is read with the separator that read its field, which
+// may be an opened drawing's and not the user's; the user's serves again after.
 class ReadingWith {
 public:
     ReadingWith(Drawing& drawing, char separator) : drawing_(drawing), users_(drawing.core().decimalSeparator())
