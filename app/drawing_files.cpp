@@ -336,16 +336,16 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
 
 void DrawingFiles::undo()
 {
-    const std::optional<ReplayFailure> failure = drawing_.undo();
-    canvas_.update();
+    std::optional<ReplayFailure> failure;
+    canvas_.updateChangesOf([&] { failure = drawing_.undo(); });
     if (failure)
         window_.showError(outOfMemory());
 }
 
 void DrawingFiles::redo()
 {
-    const std::optional<ReplayFailure> failure = drawing_.redo();
-    canvas_.update();
+    std::optional<ReplayFailure> failure;
+    canvas_.updateChangesOf([&] { failure = drawing_.redo(); });
     if (failure)
         window_.showError(outOfMemory());
 }

@@ -213,6 +213,35 @@ private slots:
         QCOMPARE(form_->menuBar()->actionGeometry(form_->menuBar()->actions().last()).isEmpty(), false);
     }
 
+    // Undo and redo repaint only the tiles they change: what the window then
+    // shows (its backing store) is what painting it whole gives, the curve
+    // taken away over the axes and the curve under it, and put back.
+    void undoAndRedoRepaintWhatTheyChange()
+    {
+        const auto shownAsPaintedWhole = [this] {
+            QCoreApplication::processEvents();
+            const QRect canvas(form_->canvas().mapTo(form_.get(), QPoint(0, 0)), form_->canvas().size());
+            const QImage shown = form_->screen()->grabWindow(form_->winId()).toImage().copy(canvas);
+            return shown.convertToFormat(QImage::Format_RGB32) ==
+                   form_->canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        trigger("N3");
+        trigger("N4");
+        type(ControlId::Edit1, QStringLiteral("1"));
+        type(ControlId::Edit2, QStringLiteral("-3"));
+        press(ControlId::Button1);
+        type(ControlId::Edit1, QStringLiteral("-2"));
+        press(ControlId::Button1);
+        QWidget* ok = control(ControlId::Button1);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(shownAsPaintedWhole());
+        QTest::keyClick(ok, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(shownAsPaintedWhole());
+        QTest::keyClick(ok, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(shownAsPaintedWhole());
+    }
+
     // While a field has typing to undo or redo the keys act on it; once it
     // has none, and outside the fields, they undo and redo the drawing.
     void undoKeysGoToTheFieldsTypingFirst()
