@@ -68,15 +68,6 @@ DrawingAction sizeAction(std::string_view arguments)
     return DrawingAction::resize({clientWidth, clientSide(height)});
 }
 
-// How many UTF-16 code units the window needs for the (UTF-8) text.
-std::size_t windowLength(std::string_view text)
-{
-    std::size_t units = 0;
-    for (auto it = text.begin(); it != text.end();)
-        units += utf8::unchecked::next(it) > 0xFFFF ? 2 : 1;
-    return units;
-}
-
 std::optional<char> escapedByte(std::string_view digits)
 {
     if (digits.size() != 2 || kHexDigits.find(digits[0]) == std::string_view::npos ||
@@ -202,6 +193,14 @@ ReadLine actionOf(std::string_view line)
 }
 
 }  // namespace
+
+std::size_t windowLength(std::string_view text)
+{
+    std::size_t units = 0;
+    for (auto it = text.begin(); it != text.end();)
+        units += utf8::unchecked::next(it) > 0xFFFF ? 2 : 1;
+    return units;
+}
 
 std::string ViewAction::line() const
 {

@@ -25,6 +25,10 @@ namespace kurvix {
 // units): the window takes no more and tells so, and no line may set more.
 inline constexpr std::size_t kLongestFieldText = 1000;
 
+// How many of the window's characters (UTF-16 code units) the UTF-8 text
+// takes: what kLongestFieldText bounds.
+std::size_t windowLength(std::string_view text);
+
 // The longest line, its end (LF or CRLF) aside. A field's longest text fits
 // even when every character is written as a four-byte escape.
 inline constexpr std::size_t kLongestActionLine = 4096;
