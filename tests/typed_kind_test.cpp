@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/drawing_action.h"
 #include "drawing/drawing_file.h"
 #include "input/controls.h"
 #include "trace_harness.h"
@@ -169,6 +170,17 @@ TEST(TypedKind, SteppingANumberInTheTextReplacesThePlot)
     EXPECT_EQ(contentsOf(steppedPicture), contentsOf(directPicture));
     // One undo takes the plot and its step back whole.
     EXPECT_EQ(lastState(typed + "step Edit5 3 1\nundo\nstate\n"), typedKindPanel().text("Edit5", "2.6*sin(x)").lines());
+}
+
+// A step that would make the text longer than a field holds is refused and
+// leaves the text and the picture as they were.
+TEST(TypedKind, SteppingPastTheFieldsLengthIsRefused)
+{
+    const std::string longest = "x+9" + std::string(kLongestFieldText - 3, ' ');
+    const TraceRun run = runTrace("click N21\nset Edit5 " + longest + "\nstep Edit5 3 1\nstate\n");
+    EXPECT_EQ(run.eventsStartingWith("error "), std::vector<std::string>{"error 输入框的文字最多 1000 个字符"});
+    EXPECT_TRUE(run.eventsStartingWith("pixel ").empty());
+    EXPECT_EQ(run.events.back(), "control Edit5 visible \"" + longest + "\"");
 }
 
 }  // namespace
