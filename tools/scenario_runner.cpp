@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tools/scenario_runner.h"
 
+#include <charconv>
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,11 @@
 #include "drawing/drawing_action.h"
 #include "drawing/drawing_file.h"
 #include "input/control_layout.h"
+#include "input/plot_command.h"
 #include "plot/picture.h"
+#include "reading/key_points.h"
+#include "reading/number_text.h"
+#include "reading/value_table.h"
 #include "tools/event_writer.h"
 #include "tools/picture_file.h"
 
@@ -35,7 +41,10 @@ public:
     {
         events_.pixel(x, y, color);
         picture_.setPixel(x, y, color);
+        redPixels_ += color == Color::Red ? 1 : 0;
     }
+    // How many curve points have been set: a command that sets some drew a curve.
+    std::uint64_t redPixels() const { return redPixels_; }
     // Every pixel is printed as asked, in the order a fill sets them; the
     // picture takes each column at once, which keeps blanking's 641,601
     // pixels quick.
@@ -53,6 +62,7 @@ public:
 private:
     EventWriter& events_;
     Picture picture_;
+    std::uint64_t redPixels_ = 0;
 };
 
 class TraceHost : public DrawingHost {
@@ -150,7 +160,9 @@ private:
         case DrawingAction::Kind::Size: host_.surface().resize(action.size.width, action.size.height); break;
         case DrawingAction::Kind::Set: form_.panel().setText(action.field, action.text); break;
         case DrawingAction::Kind::Click:
-            form_.click(action.text);
+            noteCurveOf(action.text == "Button1", [&] { form_.click(action.text); });
+            if (action.text == "N5")
+                curves_.clear();
             if (host_.picture().tilesOverLimit() > 0)
                 throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
                               " tiles of memory; the script goes no further"};
@@ -174,6 +186,10 @@ private:
             redo();
         else if (line == "record")
             printRecord();
+        else if (other.name == "points")
+            printKeyPoints(argumentsFollow ? line.substr(other.name.size() + 1) : std::string_view());
+        else if (other.name == "table")
+            printTable(argumentsFollow ? line.substr(other.name.size() + 1) : std::string_view());
         else
             throw BadLine{reasonOf({LineFault::UnknownAction, std::string(other.name)})};
     }
@@ -181,8 +197,10 @@ private:
     // As Up, Down, Page Up and Page Down in the field do.
     void stepField(const StepAction& step)
     {
-        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
-            host_.showError(*refusal);
+        noteCurveOf(true, [&] {
+            if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
+                host_.showError(*refusal);
+        });
     }
 
     void save(std::string_view path)
@@ -208,6 +226,7 @@ private:
     // Undo and redo print nothing: `state`, `save` and `record` show them.
     void undo()
     {
+        curves_.clear();
         if (!drawing_.canUndo())
             throw BadLine{"nothing to undo"};
         if (drawing_.undo())
@@ -216,6 +235,7 @@ private:
 
     void redo()
     {
+        curves_.clear();
         if (!drawing_.canRedo())
             throw BadLine{"nothing to redo"};
         if (drawing_.redo())
@@ -230,10 +250,103 @@ private:
             events_.line("record " + action.line());
     }
 
+    // The curve "ok" would draw now, as the reading takes it.
+    std::optional<CurveFormula> curveOkWouldDraw()
+    {
+        const std::optional<FunctionKind> kind = form_.panel().selectedKind();
+        if (!kind)
+            return std::nullopt;
+        try {
+            const Coefficients k =
+                parseCoefficients(form_.panel(), kindInfo(*kind).fieldCount, form_.decimalSeparator());
+            const PlotFrame frame = PlotFrame::centredOn(host_.surface(), form_.unitLength());
+            return CurveFormula{*kind, k, form_.unitLength(), frame.cx, frame.cy};
+        } catch (const CommandError&) {
+            return std::nullopt;
+        }
+    }
+
+    // Runs a command and, when it may plot the selected kind and draws
+    // points, keeps the curve for points and table.
+    template <typename Command>
+    void noteCurveOf(bool mayPlot, Command command)
+    {
+        const std::optional<CurveFormula> curve = mayPlot ? curveOkWouldDraw() : std::nullopt;
+        const std::uint64_t before = host_.surface().redPixels();
+        command();
+        if (curve && host_.surface().redPixels() > before)
+            curves_.push_back(*curve);
+    }
+
+    const CurveFormula& lastCurve() const
+    {
+        if (curves_.empty())
+            throw BadLine{"no curve on the canvas to read"};
+        return curves_.back();
+    }
+
+    void printPoint(const KeyPoint& point)
+    {
+        events_.line("point " + std::string(keyPointName(point.kind)) + " " + readingText(point.x, '.') + " " +
+                     readingText(point.y, '.'));
+    }
+
+    // points: the last curve's key points; points N: where it meets the N-th curve.
+    void printKeyPoints(std::string_view argument)
+    {
+        const CurveFormula& curve = lastCurve();
+        if (argument.empty()) {
+            for (const KeyPoint& point : keyPoints(curve))
+                printPoint(point);
+            return;
+        }
+        std::size_t n = 0;
+        const auto [end, fault] = std::from_chars(argument.data(), argument.data() + argument.size(), n);
+        if (fault != std::errc() || end != argument.data() + argument.size() || n < 1 || n > curves_.size())
+            throw BadLine{"points takes the number of a curve on the canvas, 1 to " +
+                          std::to_string(curves_.size()) + ", got " + inQuotes(argument)};
+        for (const KeyPoint& point : intersections(curve, curves_[n - 1]))
+            printPoint(point);
+    }
+
+    void printTable(std::string_view arguments)
+    {
+        const CurveFormula& curve = lastCurve();
+        TableRange range;
+        std::istringstream words{std::string(arguments)};
+        std::string extra;
+        if (!(words >> range.from >> range.to >> range.step) || words >> extra)
+            throw BadLine{"table needs FROM, TO and STEP"};
+        const auto table = valueTable(curve, range, '.');
+        if (const auto* refusal = std::get_if<TableRefusal>(&table))
+            throw BadLine{refusalText(*refusal)};
+        for (const TableRow& row : std::get<std::vector<TableRow>>(table))
+            events_.line("row " + row.x.text('.') + " " + (row.y ? readingText(*row.y, '.') : "undefined"));
+    }
+
+    static std::string refusalText(const TableRefusal& refusal)
+    {
+        const auto plain = [&](std::string_view which) {
+            return std::string(which) + " must be a decimal without an exponent, at most " +
+                   std::to_string(kLongestTableNumber) + " digits, got " + inQuotes(refusal.text);
+        };
+        switch (refusal.reason) {
+        case TableRefusal::Reason::FromNotANumber: return plain("FROM");
+        case TableRefusal::Reason::ToNotANumber: return plain("TO");
+        case TableRefusal::Reason::StepNotANumber: return plain("STEP");
+        case TableRefusal::Reason::ZeroStep: return "the step of a table is not 0";
+        case TableRefusal::Reason::TooManyRows:
+            return "a table has at most " + std::to_string(kMostTableRows) + " rows";
+        }
+        return "no table";
+    }
+
     EventWriter& events_;
     TraceHost host_;
     Drawing drawing_;
     FormCore& form_;
+    // The curves plotted since the canvas was last blanked, oldest first.
+    std::vector<CurveFormula> curves_;
 };
 
 }  // namespace
