@@ -73,7 +73,9 @@ TEST(PointsAction, WithACurvesNumberGivesWhereTheLastMeetsIt)
     const std::string twoLines = curve("N4", {"1", "-3"}) + curve("N4", {"-2", "3"});
     EXPECT_EQ(readings(twoLines + "points 1\n"), std::vector<std::string>{"point intersection 2 -1"});
     EXPECT_EQ(readings(twoLines + "points 2\n"), std::vector<std::string>{});
-    // Blanking the canvas leaves only the curves drawn after it.
+    // Undo takes the last curve back, and blanking the canvas all before it.
+    EXPECT_EQ(readings(twoLines + "undo\npoints\n"),
+              (std::vector<std::string>{"point y-intercept 0 -3", "point zero 3 0"}));
     EXPECT_EQ(readings(twoLines + "click N5\n" + curve("N4", {"0", "1"}) + "points\n"),
               std::vector<std::string>{"point y-intercept 0 1"});
 }

@@ -14,8 +14,8 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_action.h"
 #include "drawing/drawing_file.h"
+#include "drawing/record_curves.h"
 #include "input/control_layout.h"
-#include "input/plot_command.h"
 #include "plot/picture.h"
 #include "reading/key_points.h"
 #include "reading/number_text.h"
@@ -41,10 +41,7 @@ public:
     {
         events_.pixel(x, y, color);
         picture_.setPixel(x, y, color);
-        redPixels_ += color == Color::Red ? 1 : 0;
     }
-    // How many curve points have been set: a command that sets some drew a curve.
-    std::uint64_t redPixels() const { return redPixels_; }
     // Every pixel is printed as asked, in the order a fill sets them; the
     // picture takes each column at once, which keeps blanking's 641,601
     // pixels quick.
@@ -62,7 +59,6 @@ public:
 private:
     EventWriter& events_;
     Picture picture_;
-    std::uint64_t redPixels_ = 0;
 };
 
 class TraceHost : public DrawingHost {
@@ -160,9 +156,7 @@ private:
         case DrawingAction::Kind::Size: host_.surface().resize(action.size.width, action.size.height); break;
         case DrawingAction::Kind::Set: form_.panel().setText(action.field, action.text); break;
         case DrawingAction::Kind::Click:
-            noteCurveOf(action.text == "Button1", [&] { form_.click(action.text); });
-            if (action.text == "N5")
-                curves_.clear();
+            form_.click(action.text);
             if (host_.picture().tilesOverLimit() > 0)
                 throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
                               " tiles of memory; the script goes no further"};
@@ -197,10 +191,8 @@ private:
     // As Up, Down, Page Up and Page Down in the field do.
     void stepField(const StepAction& step)
     {
-        noteCurveOf(true, [&] {
-            if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
-                host_.showError(*refusal);
-        });
+        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
+            host_.showError(*refusal);
     }
 
     void save(std::string_view path)
@@ -226,7 +218,6 @@ private:
     // Undo and redo print nothing: `state`, `save` and `record` show them.
     void undo()
     {
-        curves_.clear();
         if (!drawing_.canUndo())
             throw BadLine{"nothing to undo"};
         if (drawing_.undo())
@@ -235,7 +226,6 @@ private:
 
     void redo()
     {
-        curves_.clear();
         if (!drawing_.canRedo())
             throw BadLine{"nothing to redo"};
         if (drawing_.redo())
@@ -250,39 +240,11 @@ private:
             events_.line("record " + action.line());
     }
 
-    // The curve "ok" would draw now, as the reading takes it.
-    std::optional<CurveFormula> curveOkWouldDraw()
+    static const CurveFormula& lastOf(const std::vector<CurveFormula>& curves)
     {
-        const std::optional<FunctionKind> kind = form_.panel().selectedKind();
-        if (!kind)
-            return std::nullopt;
-        try {
-            const Coefficients k =
-                parseCoefficients(form_.panel(), kindInfo(*kind).fieldCount, form_.decimalSeparator());
-            const PlotFrame frame = PlotFrame::centredOn(host_.surface(), form_.unitLength());
-            return CurveFormula{*kind, k, form_.unitLength(), frame.cx, frame.cy};
-        } catch (const CommandError&) {
-            return std::nullopt;
-        }
-    }
-
-    // Runs a command and, when it may plot the selected kind and draws
-    // points, keeps the curve for points and table.
-    template <typename Command>
-    void noteCurveOf(bool mayPlot, Command command)
-    {
-        const std::optional<CurveFormula> curve = mayPlot ? curveOkWouldDraw() : std::nullopt;
-        const std::uint64_t before = host_.surface().redPixels();
-        command();
-        if (curve && host_.surface().redPixels() > before)
-            curves_.push_back(*curve);
-    }
-
-    const CurveFormula& lastCurve() const
-    {
-        if (curves_.empty())
+        if (curves.empty())
             throw BadLine{"no curve on the canvas to read"};
-        return curves_.back();
+        return curves.back();
     }
 
     void printPoint(const KeyPoint& point)
@@ -294,7 +256,8 @@ private:
     // points: the last curve's key points; points N: where it meets the N-th curve.
     void printKeyPoints(std::string_view argument)
     {
-        const CurveFormula& curve = lastCurve();
+        const std::vector<CurveFormula> curves = curvesOnCanvas(drawing_);
+        const CurveFormula& curve = lastOf(curves);
         if (argument.empty()) {
             for (const KeyPoint& point : keyPoints(curve))
                 printPoint(point);
@@ -302,16 +265,16 @@ private:
         }
         std::size_t n = 0;
         const auto [end, fault] = std::from_chars(argument.data(), argument.data() + argument.size(), n);
-        if (fault != std::errc() || end != argument.data() + argument.size() || n < 1 || n > curves_.size())
-            throw BadLine{"points takes the number of a curve on the canvas, 1 to " +
-                          std::to_string(curves_.size()) + ", got " + inQuotes(argument)};
-        for (const KeyPoint& point : intersections(curve, curves_[n - 1]))
+        if (fault != std::errc() || end != argument.data() + argument.size() || n < 1 || n > curves.size())
+            throw BadLine{"points takes the number of a curve on the canvas, 1 to " + std::to_string(curves.size()) +
+                          ", got " + inQuotes(argument)};
+        for (const KeyPoint& point : intersections(curve, curves[n - 1]))
             printPoint(point);
     }
 
     void printTable(std::string_view arguments)
     {
-        const CurveFormula& curve = lastCurve();
+        const CurveFormula curve = lastOf(curvesOnCanvas(drawing_));
         TableRange range;
         std::istringstream words{std::string(arguments)};
         std::string extra;
@@ -345,8 +308,6 @@ private:
     TraceHost host_;
     Drawing drawing_;
     FormCore& form_;
-    // The curves plotted since the canvas was last blanked, oldest first.
-    std::vector<CurveFormula> curves_;
 };
 
 }  // namespace
