@@ -13,5 +13,6 @@ std::vector<Comparison> registerCanvasBenchmarks();
 std::vector<Comparison> registerDemonstrationBenchmark();
 std::vector<Comparison> registerPictureFileBenchmarks();
 std::vector<Comparison> registerUndoBenchmarks();
+std::vector<Comparison> registerReadingBenchmarks();
 
 }  // namespace kurvix::bench
