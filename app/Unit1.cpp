@@ -130,6 +130,9 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
           *canvas_, drawing_, [this](int milliseconds) { return pauseUnlessEscaped(milliseconds); },
           [this](const QString& text) { showMessage(text.toStdString()); },
           [this](const QString& text) { showError(text.toStdString()); })),
+      curveReading_(new CurveReading(
+          *canvas_, drawing_, [this](const QString& text) { showMessage(text.toStdString()); },
+          [this](const QString& text) { showError(text.toStdString()); })),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));

@@ -8,6 +8,7 @@
 
 #include "app/canvas.h"
 #include "app/drawing_files.h"
+#include "app/curve_reading.h"
 #include "app/dynamic_graph_dialog.h"
 #include "form/form_core.h"
 #include "app/message_boxes.h"
@@ -37,6 +38,7 @@ public:
     Drawing& drawing() { return drawing_; }
     DrawingFiles& drawingFiles() { return *drawingFiles_; }
     DynamicGraph& dynamicGraph() { return *dynamicGraph_; }
+    CurveReading& curveReading() { return *curveReading_; }
     Canvas& canvas() { return *canvas_; }
     PictureExport& pictureExport() { return *pictureExport_; }
     QWidget& control(ControlId id) { return *controls_[static_cast<std::size_t>(id)]; }
@@ -94,6 +96,7 @@ private:
     PictureExport* pictureExport_;
     DrawingFiles* drawingFiles_;
     DynamicGraph* dynamicGraph_;
+    CurveReading* curveReading_;
     std::array<QWidget*, kControlCount> controls_{};
     bool shownBefore_ = false;
     bool onScreen_ = false;  // shown with its frame at least once

@@ -139,6 +139,8 @@ void Canvas::paintEvent(QPaintEvent* event)
                            [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
                                painter.drawImage(QPoint(left, top), tileImage(pixels));
                            });
+    if (paintOverlay_)
+        paintOverlay_(painter);
 }
 
 }  // namespace kurvix

@@ -6,7 +6,11 @@
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <utility>
+
+class QPainter;
 
 #include "plot/picture.h"
 #include "plot/surface.h"
@@ -40,6 +44,10 @@ public:
     // Asks for a repaint of everything drawn since the last one.
     void updateDrawnArea();
 
+    // Painted over the picture after it, never into it: a view layer that
+    // no copy, save or print of the picture holds.
+    void setOverlay(std::function<void(QPainter&)> paintOverlay) { paintOverlay_ = std::move(paintOverlay); }
+
     std::int32_t clientWidth() const override { return width(); }
     std::int32_t clientHeight() const override { return height(); }
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
@@ -58,6 +66,7 @@ private:
     const FormCore& core_;
     Picture picture_;
     QRect drawnSinceUpdate_;
+    std::function<void(QPainter&)> paintOverlay_;
 };
 
 }  // namespace kurvix

@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "reading/number_text.h"
+
 namespace kurvix {
 
 namespace {
@@ -256,6 +258,27 @@ std::string_view keyPointName(KeyPointKind kind)
     case KeyPointKind::Intersection: return "intersection";
     }
     return "";
+}
+
+std::string_view keyPointCaption(KeyPointKind kind)
+{
+    switch (kind) {
+    case KeyPointKind::Zero: return "零点";
+    case KeyPointKind::Minimum: return "极小值";
+    case KeyPointKind::Maximum: return "极大值";
+    case KeyPointKind::YIntercept: return "y 轴截距";
+    case KeyPointKind::Intersection: return "交点";
+    }
+    return "";
+}
+
+std::string keyPointsText(const std::vector<KeyPoint>& points, char separator)
+{
+    std::string text;
+    for (const KeyPoint& point : points)
+        text += std::string(keyPointCaption(point.kind)) + "\t" + readingText(point.x, separator) + "\t" +
+                readingText(point.y, separator) + "\n";
+    return text;
 }
 
 std::vector<KeyPoint> keyPoints(const CurveFormula& curve)

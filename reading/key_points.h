@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,13 @@ struct KeyPoint {
 // The name kurvix-trace prints for a kind of point: zero, minimum, maximum,
 // y-intercept, intersection.
 std::string_view keyPointName(KeyPointKind kind);
+
+// Its name in the window: 零点, 极小值, 极大值, y 轴截距, 交点.
+std::string_view keyPointCaption(KeyPointKind kind);
+
+// The points as a spreadsheet takes them, one a line: the caption, x and y
+// with `separator`, tabs between them.
+std::string keyPointsText(const std::vector<KeyPoint>& points, char separator);
 
 // The curve's zeros, local minima and maxima and its y-intercept within the
 // columns it was drawn at, each branch of a conic on its own, ordered by x.

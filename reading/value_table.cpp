@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "reading/number_text.h"
+
 namespace kurvix {
 
 namespace {
@@ -45,5 +47,16 @@ std::variant<std::vector<TableRow>, TableRefusal> valueTable(const CurveFormula&
     }
     return rows;
 }
+
+std::string tableText(const std::vector<TableRow>& rows, char separator, char between, std::string_view lineEnd)
+{
+    std::string text = std::string("x") + between + "y" + std::string(lineEnd);
+    for (const TableRow& row : rows)
+        text += row.x.text(separator) + between +
+                (row.y ? readingText(*row.y, separator) : std::string(kNoValueText)) + std::string(lineEnd);
+    return text;
+}
+
+std::string tableCsv(const std::vector<TableRow>& rows) { return "\xEF\xBB\xBF" + tableText(rows, '.', ',', "\r\n"); }
 
 }  // namespace kurvix

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -45,5 +46,18 @@ struct TableRefusal {
 // `separator`, each x then read as the nearest extended-precision number.
 std::variant<std::vector<TableRow>, TableRefusal> valueTable(const CurveFormula& curve, const TableRange& range,
                                                              char separator);
+
+// The text written where a curve has no value.
+inline constexpr std::string_view kNoValueText = "无定义";
+
+// The rows as a spreadsheet takes them: a heading "x" and "y", then each x and
+// its y (kNoValueText where there is none) with `separator` in the numbers,
+// `between` between the two and `lineEnd` after each line.
+std::string tableText(const std::vector<TableRow>& rows, char separator, char between, std::string_view lineEnd);
+
+// The rows as a CSV file for any spreadsheet: UTF-8 with a byte-order mark
+// (which some need to read it as UTF-8), '.' in the numbers, commas between
+// them, CRLF after each line.
+std::string tableCsv(const std::vector<TableRow>& rows);
 
 }  // namespace kurvix
