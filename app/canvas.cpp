@@ -9,6 +9,7 @@
 
 #include "form/form_core.h"
 #include "app/picture_writers.h"
+#include "app/view_painting.h"
 #include "input/control_layout.h"
 
 namespace kurvix {
@@ -73,9 +74,17 @@ void Canvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, s
     picture_.fillRect(left, top, width, height, color);
 }
 
+std::optional<ViewScene> Canvas::shownView()
+{
+    if (!core_.view().anyOn())
+        return std::nullopt;
+    return composeView(shownPicture(), core_.view(), core_.decimalSeparator());
+}
+
 QImage Canvas::snapshot()
 {
-    return pictureImage(shownPicture(), background());
+    const std::optional<ViewScene> view = shownView();
+    return pictureImage(shownPicture(), background(), view ? &*view : nullptr);
 }
 
 std::optional<QString> Canvas::coordinatesAt(QPoint point) const
@@ -121,11 +130,16 @@ void Canvas::markDrawn(const QRect& area)
     drawnSinceUpdate_ |= area;
 }
 
+// With the view on, a curve drawn anywhere can move the legend or recolour
+// what lies elsewhere: the whole client area is painted again.
 void Canvas::updateDrawnArea()
 {
     if (drawnSinceUpdate_.isNull())
         return;
-    update(drawnSinceUpdate_);
+    if (core_.view().anyOn())
+        update();
+    else
+        update(drawnSinceUpdate_);
     drawnSinceUpdate_ = QRect();
 }
 
@@ -135,10 +149,13 @@ void Canvas::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     painter.fillRect(area, palette().button());
     painter.setClipRect(area);
-    picture_.forEachTileIn({area.x(), area.y(), area.width(), area.height()},
-                           [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
-                               painter.drawImage(QPoint(left, top), tileImage(pixels));
-                           });
+    if (const std::optional<ViewScene> view = shownView())
+        paintViewArea(painter, picture_, *view, background(), area);
+    else
+        picture_.forEachTileIn({area.x(), area.y(), area.width(), area.height()},
+                               [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
+                                   painter.drawImage(QPoint(left, top), tileImage(pixels));
+                               });
     if (paintOverlay_)
         paintOverlay_(painter);
 }

@@ -14,6 +14,7 @@ class QPainter;
 
 #include "plot/picture.h"
 #include "plot/surface.h"
+#include "view/view_scene.h"
 
 namespace kurvix {
 
@@ -34,8 +35,11 @@ public:
     const Picture& shownPicture();
     Picture& picture() { return picture_; }
     QRgb background() const;
+    // The view of the picture at the client area's current size, with the
+    // core's items; nothing while every item is off.
+    std::optional<ViewScene> shownView();
     // The client area at its current size as the user sees it without the
-    // controls; a null image when there is not the memory for it.
+    // controls, with the view; a null image when there is not the memory for it.
     QImage snapshot();
     // The tooltip at a client point: its coordinates in units of the current
     // unit length from the centre, or nothing at a unit length of 0.
@@ -53,6 +57,11 @@ public:
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                   Color color) override;
+    void curveStarting(const CurveFacts& facts) override { picture_.curveStarting(facts); }
+    void sweepingOffset(std::int32_t offset) override { picture_.sweepingOffset(offset); }
+    void curveEnded(bool stoppedByError) override { picture_.curveEnded(stoppedByError); }
+    void axesDrawn(const AxesPlace& axes) override { picture_.axesDrawn(axes); }
+    void canvasBlanked() override { picture_.canvasBlanked(); }
 
 protected:
     bool event(QEvent* event) override;

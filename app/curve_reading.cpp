@@ -11,7 +11,7 @@
 #include "app/canvas.h"
 #include "app/reading_dialogs.h"
 #include "app/utf8_text.h"
-#include "drawing/record_curves.h"
+#include "app/window_services.h"
 #include "reading/number_text.h"
 
 namespace kurvix {
@@ -46,58 +46,34 @@ void paintLabel(QPainter& painter, QPointF at, const QString& text)
     painter.drawText(placed, Qt::AlignCenter, text);
 }
 
-QAction* addToContextMenu(Canvas& canvas, const QString& caption, const char* name)
-{
-    auto* action = new QAction(caption, &canvas);
-    action->setObjectName(QString::fromLatin1(name));
-    canvas.addAction(action);
-    return action;
-}
-
 }  // namespace
 
-CurveReading::CurveReading(Canvas& canvas, Drawing& drawing, BoxShower showMessage, BoxShower showError)
+CurveReading::CurveReading(Canvas& canvas, const Drawing& drawing, WindowServices& window)
     : QObject(&canvas),
       canvas_(canvas),
       drawing_(drawing),
-      showMessage_(std::move(showMessage)),
-      trace_(nullptr),
-      keyPoints_(nullptr),
-      table_(nullptr),
+      window_(window),
       keyPointsDialog_(new KeyPointsDialog(canvas.window(), [this](const CurveFormula& curve,
                                                                    const std::vector<KeyPoint>& points) {
           mark(curve, points);
       })),
-      tableDialog_(new ValueTableDialog(canvas.window(), std::move(showError)))
+      tableDialog_(new ValueTableDialog(canvas.window(), [this](const QString& text) { window_.showError(text); }))
 {
-    auto* separator = new QAction(&canvas);
-    separator->setSeparator(true);
-    canvas.addAction(separator);
-    trace_ = addToContextMenu(canvas, QStringLiteral("跟踪"), "traceCurve");
-    keyPoints_ = addToContextMenu(canvas, QStringLiteral("关键点…"), "keyPoints");
-    table_ = addToContextMenu(canvas, QStringLiteral("函数值表…"), "valueTable");
-    connect(trace_, &QAction::triggered, this, [this] {
-        // The menu was opened where the pointer is.
-        traceAt(canvas_.mapFromGlobal(QCursor::pos()));
-    });
-    connect(keyPoints_, &QAction::triggered, this, &CurveReading::showKeyPoints);
-    connect(table_, &QAction::triggered, this, &CurveReading::showTable);
     canvas.setMouseTracking(true);
     // Shift reaches whichever control has the focus, so the whole program is watched.
     qApp->installEventFilter(this);
     canvas.setOverlay([this](QPainter& painter) { paint(painter); });
 }
 
-bool CurveReading::drawingChanged() const { return drawing_.commandActions() != readFrom_; }
+std::vector<CurveFormula> CurveReading::curvesNow() const { return formulasOf(canvas_.picture().curves()); }
 
 const std::vector<CurveFormula>& CurveReading::curves()
 {
-    if (drawingChanged()) {
-        readFrom_ = drawing_.commandActions();
-        curves_ = curvesOnCanvas(drawing_);
-    }
+    curves_ = curvesNow();
     return curves_;
 }
+
+void CurveReading::traceAtPointer() { traceAt(canvas_.mapFromGlobal(QCursor::pos())); }
 
 long double CurveReading::markerX(const TraceMarker& marker) const
 {
@@ -198,7 +174,7 @@ void CurveReading::showKeyPoints()
 {
     const std::vector<CurveFormula>& all = curves();
     if (all.empty()) {
-        showMessage_(QStringLiteral("画布上还没有曲线。"));
+        window_.tell(QStringLiteral("画布上还没有曲线。"));
         return;
     }
     const std::size_t curve = marker_ ? marker_->curve : all.size() - 1;
@@ -210,7 +186,7 @@ void CurveReading::showTable()
 {
     const std::vector<CurveFormula>& all = curves();
     if (all.empty()) {
-        showMessage_(QStringLiteral("画布上还没有曲线。"));
+        window_.tell(QStringLiteral("画布上还没有曲线。"));
         return;
     }
     tableDialog_->offer(all, marker_ ? marker_->curve : all.size() - 1, drawing_.core().decimalSeparator());
@@ -287,7 +263,7 @@ bool CurveReading::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Shift && !key->isAutoRepeat() && canvas_.underMouse() &&
             QApplication::activeModalWidget() == nullptr) {
-            traceAt(canvas_.mapFromGlobal(QCursor::pos()));
+            traceAtPointer();
             break;
         }
         if (watched == &canvas_ && (marker_ || !marks_.empty()))

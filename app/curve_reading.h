@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAction>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "drawing/drawing.h"
-#include "drawing/drawing_action.h"
 #include "reading/key_points.h"
 
 class QPainter;
@@ -22,6 +20,7 @@ namespace kurvix {
 class Canvas;
 class KeyPointsDialog;
 class ValueTableDialog;
+class WindowServices;
 
 // The trace's marker: on one branch of one of the curves on the canvas, at
 // one column of the client area.
@@ -31,8 +30,8 @@ struct TraceMarker {
     std::int32_t column = 0;
 };
 
-// Reading the curves on the canvas in the window, from its context menu and
-// the keyboard, in a layer painted over the picture and never into it:
+// Reading the curves on the canvas in the window, from its context menu
+// (kContextMenu) and the keyboard, in a layer painted over the picture and never into it:
 // 跟踪 and Shift over the drawing area snap a marker to the nearest curve at
 // the pointer's column and show its x and y; Left and Right move it a
 // column, Up and Down to the next curve there, Escape ends it. 关键点… marks
@@ -40,19 +39,16 @@ struct TraceMarker {
 // one; 函数值表… lists a table of values.
 class CurveReading final : public QObject {
 public:
-    using BoxShower = std::function<void(const QString& text)>;
+    CurveReading(Canvas& canvas, const Drawing& drawing, WindowServices& window);
 
-    CurveReading(Canvas& canvas, Drawing& drawing, BoxShower showMessage, BoxShower showError);
-
-    QAction& traceAction() { return *trace_; }
-    QAction& keyPointsAction() { return *keyPoints_; }
-    QAction& tableAction() { return *table_; }
     KeyPointsDialog& keyPointsDialog() { return *keyPointsDialog_; }
     ValueTableDialog& tableDialog() { return *tableDialog_; }
 
     // Snaps the marker to the curve nearest the point at its column; false,
     // and no marker, where no curve has a value there.
     bool traceAt(QPoint point);
+    // 跟踪: where the pointer is, over the canvas or where its menu opened.
+    void traceAtPointer();
     const std::optional<TraceMarker>& marker() const { return marker_; }
     // "x = X，y = Y" at the marker, Y 无定义 where its curve has no value.
     QString markerText() const;
@@ -69,9 +65,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Reads the curves afresh when the drawing has changed since.
+    // The curves on the canvas now, and whether they differ from those the
+    // marker and the marks were read from.
+    std::vector<CurveFormula> curvesNow() const;
     const std::vector<CurveFormula>& curves();
-    bool drawingChanged() const;
+    bool drawingChanged() const { return curvesNow() != curves_; }
     std::optional<long double> markerValue(const TraceMarker& marker) const;
     long double markerX(const TraceMarker& marker) const;
     void mark(const CurveFormula& curve, const std::vector<KeyPoint>& points);
@@ -79,14 +77,10 @@ private:
     bool handleKey(int key);
 
     Canvas& canvas_;
-    Drawing& drawing_;
-    BoxShower showMessage_;
-    QAction* trace_;
-    QAction* keyPoints_;
-    QAction* table_;
+    const Drawing& drawing_;
+    WindowServices& window_;
     KeyPointsDialog* keyPointsDialog_;
     ValueTableDialog* tableDialog_;
-    std::vector<DrawingAction> readFrom_;  // the commands the curves were read from
     std::vector<CurveFormula> curves_;
     std::optional<TraceMarker> marker_;
     std::optional<CurveFormula> markedCurve_;

@@ -20,7 +20,7 @@
 #include "app/utf8_text.h"
 #include "app/message_boxes.h"
 #include "app/recovery_file.h"
-#include "app/keyboard_access.h"
+#include "app/window_services.h"
 #include "drawing/drawing_file.h"
 #include "plot/command_error.h"
 
@@ -45,25 +45,6 @@ QString askWhatToOpen(QWidget* parent, const QString& suggested)
                                         kFilter + QStringLiteral(";;所有文件 (*)"));
 }
 
-QAction* addAction(QWidget& owner, const QString& text, const QList<QKeySequence>& shortcuts, const char* name)
-{
-    auto* action = new QAction(text, &owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(shortcuts);
-    action->setShortcutVisibleInContextMenu(true);
-    // Reaches the whole window; a field with the focus keeps its own keys.
-    action->setShortcutContext(Qt::WindowShortcut);
-    owner.addAction(action);
-    return action;
-}
-
-void addSeparator(QWidget& owner)
-{
-    auto* separator = new QAction(&owner);
-    separator->setSeparator(true);
-    owner.addAction(separator);
-}
-
 // Why a drawing file could not be read, after what was being done.
 QString refusalText(const QString& failed, const QString& path, const DrawingRefusal& refusal)
 {
@@ -81,8 +62,6 @@ QString droppedDrawing(const QMimeData* data)
     const QString path = data->urls().front().toLocalFile();
     return QFileInfo(path).suffix().compare(QStringLiteral("kurvix"), Qt::CaseInsensitive) == 0 ? path : QString();
 }
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString outOfMemory() { return fromUtf8(errorBoxText("Out of memory")); }
 
@@ -103,32 +82,16 @@ QString replayFailureText(ReplayFailure failure)
 
 }  // namespace
 
-DrawingFiles::DrawingFiles(Canvas& canvas, Drawing& drawing, ErrorShower showError, ClientSizer sizeClientArea,
-                           QuestionPresenter presentBox)
+DrawingFiles::DrawingFiles(Canvas& canvas, Drawing& drawing, WindowServices& window)
     : QObject(&canvas),
       canvas_(canvas),
       drawing_(drawing),
-      showError_(std::move(showError)),
-      sizeClientArea_(std::move(sizeClientArea)),
+      window_(window),
       chooseToOpen_(askWhatToOpen),
       chooseToSave_(askWhereToSave),
-      presentBox_(std::move(presentBox))
+      recentMenu_(new RecentDrawingsMenu(recent_, [this](const QString& path) { openFrom(path); }, &canvas))
 {
-    addSeparator(canvas);
-    open_ = addAction(canvas, QStringLiteral("打开作图…"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "openDrawing");
-    recentMenu_ = new RecentDrawingsMenu(recent_, [this](const QString& path) { openFrom(path); }, &canvas);
-    canvas.addAction(recentMenu_->menuAction());
-    save_ = addAction(canvas, QStringLiteral("保存作图…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                      "saveDrawing");
-    addSeparator(canvas);
-    undo_ = addAction(canvas, QStringLiteral("撤销"), QKeySequence::keyBindings(QKeySequence::Undo), "undoDrawing");
-    redo_ = addAction(canvas, QStringLiteral("重做"), redoKeys(), "redoDrawing");
-    connect(open_, &QAction::triggered, this, &DrawingFiles::openAs);
-    connect(save_, &QAction::triggered, this, &DrawingFiles::saveAs);
-    connect(undo_, &QAction::triggered, this, &DrawingFiles::undo);
-    connect(redo_, &QAction::triggered, this, &DrawingFiles::redo);
     drawing_.setHistoryListener([this] { historyChanged(); });
-    updateActions();
     canvas.window()->setAcceptDrops(true);
     canvas.window()->installEventFilter(this);
 }
@@ -162,16 +125,9 @@ void DrawingFiles::historyChanged()
 {
     workLetGo_ = false;
     keptForNextStart_ = false;
-    updateActions();
     followInRecoveryFile();
     if (documentChanged_)
         documentChanged_();
-}
-
-void DrawingFiles::updateActions()
-{
-    undo_->setEnabled(drawing_.canUndo());
-    redo_->setEnabled(drawing_.canRedo());
 }
 
 // The file opened or saved last, in this run or, failing that, an earlier
@@ -200,9 +156,10 @@ bool DrawingFiles::saveAs()
 
 bool DrawingFiles::openFrom(const QString& path)
 {
-    const auto read = loadDrawing(fileSystemPath(path));
+    std::optional<ViewOptions> view;
+    const auto read = loadDrawing(fileSystemPath(path), &view);
     if (const auto* refusal = std::get_if<DrawingRefusal>(&read)) {
-        showError_(refusalText(QStringLiteral("无法打开作图"), path, *refusal));
+        window_.showError(refusalText(QStringLiteral("无法打开作图"), path, *refusal));
         return false;
     }
     if (!mayThrowAwayWork())
@@ -212,9 +169,12 @@ bool DrawingFiles::openFrom(const QString& path)
     const QString previous = std::exchange(lastPath_, path);
     if (const std::optional<QString> refused = replaceDrawing(std::get<std::vector<DrawingAction>>(read))) {
         lastPath_ = previous;
-        showError_(QStringLiteral("无法打开作图 %1：%2").arg(QDir::toNativeSeparators(path), *refused));
+        window_.showError(QStringLiteral("无法打开作图 %1：%2").arg(QDir::toNativeSeparators(path), *refused));
         return false;
     }
+    // A drawing saved before the view opens with the view the window has.
+    if (view)
+        drawing_.core().setView(*view);
     remember(path);
     return true;
 }
@@ -230,14 +190,15 @@ std::optional<QString> DrawingFiles::replaceDrawing(const std::vector<DrawingAct
     canvas_.update();
     if (const auto* refusal = std::get_if<ReplayRefusal>(&replaced))
         return QStringLiteral("第 %1 个命令：%2").arg(QString::number(refusal->command), replayFailureText(refusal->failure));
-    sizeClientArea_(std::get<PixelSize>(replaced));
+    window_.takeDrawingsClientArea(std::get<PixelSize>(replaced));
     return std::nullopt;
 }
 
 bool DrawingFiles::saveTo(const QString& path)
 {
-    if (const std::optional<std::string> failure = saveDrawing(fileSystemPath(path), drawing_.actions())) {
-        showError_(QStringLiteral("无法保存作图 %1：%2").arg(QDir::toNativeSeparators(path), fromUtf8(*failure)));
+    if (const std::optional<std::string> failure =
+            saveDrawing(fileSystemPath(path), drawing_.actions(), drawing_.core().view())) {
+        window_.showError(QStringLiteral("无法保存作图 %1：%2").arg(QDir::toNativeSeparators(path), fromUtf8(*failure)));
         return false;
     }
     remember(path);
@@ -268,7 +229,7 @@ bool DrawingFiles::mayThrowAwayWork()
     box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
-    presentBox_(*box);
+    window_.ask(*box);
     const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
     if (answer == QMessageBox::Save && !save())
         return false;
@@ -309,7 +270,7 @@ void DrawingFiles::followInRecoveryFile()
         QMetaObject::invokeMethod(
             this,
             [this, text = QStringLiteral("无法写入恢复文件：%1。程序意外结束时，未保存的作图会丢失。").arg(*failure)] {
-                showError_(text);
+                window_.showError(text);
             },
             Qt::QueuedConnection);
     recoveryFailing_ = failure.has_value();
@@ -325,7 +286,7 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
         // Kept for the user, under a name no start offers again.
         const QString aside = leftOver->path() + QStringLiteral(".unreadable");
         leftOver->moveTo(aside);
-        showError_(refusalText(QStringLiteral("无法恢复上次未保存的作图"), aside, *refusal));
+        window_.showError(refusalText(QStringLiteral("无法恢复上次未保存的作图"), aside, *refusal));
         return;
     }
     const auto& actions = std::get<std::vector<DrawingAction>>(read);
@@ -339,13 +300,13 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
     QPushButton* restore = box->addButton(QStringLiteral("恢复作图"), QMessageBox::AcceptRole);
     QPushButton* discard = box->addButton(QStringLiteral("丢弃"), QMessageBox::DestructiveRole);
     box->setDefaultButton(restore);
-    presentBox_(*box);
+    window_.ask(*box);
     if (box->clickedButton() == restore) {
         if (const std::optional<QString> refused = replaceDrawing(actions)) {
             // Kept for the user, under a name no start offers again.
             const QString aside = leftOver->path() + QStringLiteral(".unreadable");
             leftOver->moveTo(aside);
-            showError_(QStringLiteral("无法恢复上次未保存的作图 %1：%2").arg(QDir::toNativeSeparators(aside), *refused));
+            window_.showError(QStringLiteral("无法恢复上次未保存的作图 %1：%2").arg(QDir::toNativeSeparators(aside), *refused));
             return;
         }
         // In this window's own recovery file before the old one goes.
@@ -360,7 +321,7 @@ void DrawingFiles::undo()
     const std::optional<ReplayFailure> failure = drawing_.undo();
     canvas_.update();
     if (failure)
-        showError_(outOfMemory());
+        window_.showError(outOfMemory());
 }
 
 void DrawingFiles::redo()
@@ -368,7 +329,7 @@ void DrawingFiles::redo()
     const std::optional<ReplayFailure> failure = drawing_.redo();
     canvas_.update();
     if (failure)
-        showError_(outOfMemory());
+        window_.showError(outOfMemory());
 }
 
 }  // namespace kurvix

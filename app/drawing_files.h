@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAction>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/file_names.h"
 #include "app/recent_drawings.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_action.h"
@@ -17,10 +17,11 @@ namespace kurvix {
 
 class Canvas;
 class RecoveryFile;
+class WindowServices;
 
-// The drawing as a document, from the canvas's context menu and the keyboard:
-// 打开作图… (Ctrl+O), 最近的作图 and 保存作图… (Ctrl+Shift+S) a .kurvix file,
-// 撤销 and 重做; a .kurvix file dropped on the window opens too.
+// The drawing as a document, from the canvas's context menu and the keyboard
+// (kContextMenu): 打开作图… (Ctrl+O), 最近的作图 and 保存作图… (Ctrl+Shift+S) a
+// .kurvix file, 撤销 and 重做; a .kurvix file dropped on the window opens too.
 // Undo and redo take the keys every program uses for them, Ctrl+Z and
 // Ctrl+Y or Ctrl+Shift+Z, but a field with the focus keeps them for its own
 // typing: they reach the drawing from anywhere else (a button, after "ok"
@@ -33,27 +34,14 @@ class RecoveryFile;
 // leaves it for the next start to offer back.
 class DrawingFiles final : public QObject {
 public:
-    // Asks the user for a file, starting from `suggested`; an empty path when
-    // the user cancels.
-    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-    using ErrorShower = std::function<void(const QString& text)>;
-    // Gives the client area the size a drawing ends with, where it fits.
-    using ClientSizer = std::function<void(PixelSize size)>;
-    // Shows a question box and returns once it is answered.
-    using QuestionPresenter = std::function<void(QMessageBox& box)>;
-
-    DrawingFiles(Canvas& canvas, Drawing& drawing, ErrorShower showError, ClientSizer sizeClientArea,
-                 QuestionPresenter presentBox);
+    DrawingFiles(Canvas& canvas, Drawing& drawing, WindowServices& window);
     ~DrawingFiles() override;
 
-    QAction& openAction() { return *open_; }
-    QAction& saveAction() { return *save_; }
-    QAction& undoAction() { return *undo_; }
-    QAction& redoAction() { return *redo_; }
-    void setOpenChooser(FileChooser chooser) { chooseToOpen_ = std::move(chooser); }
+    // 最近的作图, for the context menu.
+    QMenu& recentMenu() { return *recentMenu_; }
     void setSaveChooser(FileChooser chooser) { chooseToSave_ = std::move(chooser); }
-    // Called when the drawing's file or whether it has unsaved changes may
-    // have changed.
+    // Called when the drawing's history, its file or whether it has unsaved
+    // changes may have changed.
     void setDocumentListener(std::function<void()> listener) { documentChanged_ = std::move(listener); }
     // The file the drawing was last opened from or saved to; empty if none.
     const QString& filePath() const { return lastPath_; }
@@ -98,7 +86,6 @@ protected:
 
 private:
     void historyChanged();
-    void updateActions();
     void followInRecoveryFile();
     bool save();
     std::optional<QString> replaceDrawing(const std::vector<DrawingAction>& actions);
@@ -108,11 +95,9 @@ private:
 
     Canvas& canvas_;
     Drawing& drawing_;
-    ErrorShower showError_;
-    ClientSizer sizeClientArea_;
+    WindowServices& window_;
     FileChooser chooseToOpen_;
     FileChooser chooseToSave_;
-    QuestionPresenter presentBox_;
     std::function<void()> documentChanged_;
     std::unique_ptr<RecoveryFile> recovery_;
     bool recoveryFailing_ = false;  // reported once until the file can be written again
@@ -121,11 +106,7 @@ private:
     bool keptForNextStart_ = false;   // likewise
     QString lastPath_;
     RecentDrawings recent_;
-    QAction* open_;
     RecentDrawingsMenu* recentMenu_;
-    QAction* save_;
-    QAction* undo_;
-    QAction* redo_;
 };
 
 }  // namespace kurvix

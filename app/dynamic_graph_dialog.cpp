@@ -9,12 +9,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <optional>
 #include <variant>
 
 #include "app/canvas.h"
+#include "app/utf8_text.h"
+#include "app/window_services.h"
 #include "drawing/dynamic_graph.h"
 #include "input/function_kind.h"
-#include "input/unit_length_setting.h"
 
 namespace kurvix {
 
@@ -23,26 +25,13 @@ namespace {
 constexpr int kLongestPauseMilliseconds = 10'000;
 constexpr int kStartingPauseMilliseconds = 500;
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString coefficientName(std::size_t index) { return QString(QChar(u'a' + static_cast<char16_t>(index))); }
-
-// The kind "ok" would plot now, if any: none in the unit-length form.
-const FunctionKindInfo* selectedKind(const Panel& panel)
-{
-    if (inUnitLengthSetting(panel))
-        return nullptr;
-    for (const FunctionKindInfo& kind : kFunctionKinds)
-        if (panel.text(ControlId::Label1) == kind.caption)
-            return &kind;
-    return nullptr;
-}
 
 }  // namespace
 
-DynamicGraphDialog::DynamicGraphDialog(QWidget* parent, ErrorShower showError)
+DynamicGraphDialog::DynamicGraphDialog(QWidget* parent, WindowServices& window)
     : QDialog(parent),
-      showError_(std::move(showError)),
+      window_(window),
       coefficient_(new QComboBox(this)),
       from_(new QLineEdit(QStringLiteral("0.5"), this)),
       to_(new QLineEdit(QStringLiteral("3"), this)),
@@ -100,39 +89,31 @@ void DynamicGraphDialog::accept()
                                   stepOrCountText_->text().toStdString(), stepOrCount_->currentIndex() == 1};
     const auto values = dynamicGraphValues(range, separator_);
     if (const auto* refusal = std::get_if<std::string>(&values)) {
-        showError_(fromUtf8(*refusal));
+        window_.showError(fromUtf8(*refusal));
         return;
     }
     values_ = std::get<std::vector<std::string>>(values);
     QDialog::accept();
 }
 
-DynamicGraph::DynamicGraph(Canvas& canvas, Drawing& drawing, Pause pause, BoxShower showMessage, BoxShower showError)
+DynamicGraph::DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& window)
     : QObject(&canvas),
       canvas_(canvas),
       drawing_(drawing),
-      pause_(std::move(pause)),
-      showMessage_(std::move(showMessage)),
-      showError_(std::move(showError)),
-      dialog_(new DynamicGraphDialog(canvas.window(), showError_)),
-      action_(new QAction(QStringLiteral("动态作图…"), &canvas))
+      window_(window),
+      dialog_(new DynamicGraphDialog(canvas.window(), window))
 {
-    action_->setObjectName(QStringLiteral("dynamicGraph"));
-    auto* separator = new QAction(&canvas);
-    separator->setSeparator(true);
-    canvas.addAction(separator);
-    canvas.addAction(action_);
-    connect(action_, &QAction::triggered, this, &DynamicGraph::ask);
 }
 
 void DynamicGraph::ask()
 {
-    const FunctionKindInfo* kind = selectedKind(drawing_.core().panel());
+    // The kind "ok" would plot now; the unit-length setting leaves none.
+    const std::optional<FunctionKind> kind = drawing_.core().panel().selectedKind();
     if (!kind) {
-        showMessage_(QStringLiteral("请先在“作图”菜单中选择函数类型，再作动态图。"));
+        window_.showMessage(QStringLiteral("请先在“作图”菜单中选择函数类型，再作动态图。"));
         return;
     }
-    dialog_->offerCoefficients(kind->fieldCount);
+    dialog_->offerCoefficients(kindInfo(*kind).fieldCount);
     dialog_->setDecimalSeparator(drawing_.core().decimalSeparator());
     if (dialog_->exec() == QDialog::Accepted)
         play();
@@ -143,10 +124,10 @@ void DynamicGraph::play()
     const int pause = dialog_->pause().value();
     try {
         const DynamicGraphOutcome outcome = playDynamicGraph(drawing_, dialog_->field(), dialog_->values(),
-                                                             dialog_->keepsEach(), [&] { return pause_(pause); });
+                                                             dialog_->keepsEach(), [&] { return window_.pauseUnlessEscaped(pause); });
         canvas_.update();
         if (!outcome.refused.empty())
-            showError_(fromUtf8(refusedValuesText(dialog_->coefficient().currentText().toStdString(), outcome.refused)));
+            window_.showError(fromUtf8(refusedValuesText(dialog_->coefficient().currentText().toStdString(), outcome.refused)));
     } catch (const CommandAbandoned&) {
         // The window closed: the graph ends where it is.
     }

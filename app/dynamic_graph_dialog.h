@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAction>
 #include <QDialog>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@ class QSpinBox;
 namespace kurvix {
 
 class Canvas;
+class WindowServices;
 
 // What a dynamic graph plays: one coefficient of the selected kind from a
 // value to another, by a step or over a number of curves, with a pause
@@ -28,9 +27,7 @@ class Canvas;
 // too many.
 class DynamicGraphDialog final : public QDialog {
 public:
-    using ErrorShower = std::function<void(const QString& text)>;
-
-    DynamicGraphDialog(QWidget* parent, ErrorShower showError);
+    DynamicGraphDialog(QWidget* parent, WindowServices& window);
 
     // Offers the first `fieldCount` coefficients, keeping the one chosen
     // last where it still is one.
@@ -56,7 +53,7 @@ public:
     void accept() override;
 
 private:
-    ErrorShower showError_;
+    WindowServices& window_;
     QComboBox* coefficient_;
     QLineEdit* from_;
     QLineEdit* to_;
@@ -69,19 +66,13 @@ private:
     char separator_ = '.';
 };
 
-// 动态作图… in the canvas's context menu: the dialog, then the graph played
+// 动态作图… in the canvas's context menu (kContextMenu): the dialog, then the graph played
 // with the window answering throughout, Escape stopping it, and one box at
 // the end naming the values the kind refused.
 class DynamicGraph final : public QObject {
 public:
-    // The pause between curves: false when the user stopped the graph;
-    // throws CommandAbandoned when the window closes.
-    using Pause = std::function<bool(int milliseconds)>;
-    using BoxShower = std::function<void(const QString& text)>;
+    DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& window);
 
-    DynamicGraph(Canvas& canvas, Drawing& drawing, Pause pause, BoxShower showMessage, BoxShower showError);
-
-    QAction& action() { return *action_; }
     DynamicGraphDialog& dialog() { return *dialog_; }
 
     // Asks for the graph and plays it.
@@ -92,11 +83,8 @@ public:
 private:
     Canvas& canvas_;
     Drawing& drawing_;
-    Pause pause_;
-    BoxShower showMessage_;
-    BoxShower showError_;
+    WindowServices& window_;
     DynamicGraphDialog* dialog_;
-    QAction* action_;
 };
 
 }  // namespace kurvix

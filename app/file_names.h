@@ -4,7 +4,10 @@
 #include <QStandardPaths>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <string_view>
+
+class QWidget;
 
 namespace kurvix {
 
@@ -20,6 +23,10 @@ std::filesystem::path fileSystemPath(const QString& name);
 // chose a file in last, while it exists; otherwise in the user's folder of
 // that kind, or in the home folder when there is none.
 QString dialogStartPath(const QString& lastFolder, QStandardPaths::StandardLocation kind, const QString& name);
+
+// Asks the user for a file, starting from `suggested`; an empty path when
+// the user cancels. The window's file dialogs, which tests replace.
+using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 
 // The file named by `argument`, one of argv[0..argc) as QApplication left
 // them.

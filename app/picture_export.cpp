@@ -24,6 +24,7 @@
 #include "app/picture_writers.h"
 #include "app/svg_picture.h"
 #include "app/utf8_text.h"
+#include "app/window_services.h"
 #include "form/picture_formats.h"
 #include "files/whole_file.h"
 
@@ -83,35 +84,11 @@ QString askForFile(QWidget* parent, const QString& suggested)
     return dialog.selectedFiles().front();
 }
 
-QAction* makeAction(const QString& text, const QKeySequence& shortcut, QWidget& owner)
-{
-    auto* action = new QAction(text, &owner);
-    action->setShortcut(shortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    // Reaches the whole window, whichever control has the focus.
-    action->setShortcutContext(Qt::WindowShortcut);
-    owner.addAction(action);
-    return action;
-}
-
 }  // namespace
 
-PictureExport::PictureExport(Canvas& canvas, ErrorShower showError)
-    : QObject(&canvas),
-      canvas_(canvas),
-      showError_(std::move(showError)),
-      chooseFile_(askForFile),
-      copy_(makeAction(QStringLiteral("复制图片"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), canvas)),
-      save_(makeAction(QStringLiteral("保存图片…"), QKeySequence(Qt::CTRL | Qt::Key_S), canvas)),
-      print_(makeAction(QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P), canvas))
+PictureExport::PictureExport(Canvas& canvas, WindowServices& window)
+    : QObject(&canvas), canvas_(canvas), window_(window), chooseFile_(askForFile)
 {
-    copy_->setObjectName(QStringLiteral("copyPicture"));
-    save_->setObjectName(QStringLiteral("savePicture"));
-    print_->setObjectName(QStringLiteral("printPicture"));
-    canvas.setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy_, &QAction::triggered, this, &PictureExport::copyToClipboard);
-    connect(save_, &QAction::triggered, this, &PictureExport::saveAs);
-    connect(print_, &QAction::triggered, this, &PictureExport::print);
 }
 
 QString PictureExport::suggestedPath() const
@@ -123,7 +100,7 @@ void PictureExport::copyToClipboard()
 {
     const QImage image = canvas_.snapshot();
     if (image.isNull()) {
-        showError_(QStringLiteral("无法复制图片：%1").arg(noSnapshotReason(canvas_)));
+        window_.showError(QStringLiteral("无法复制图片：%1").arg(noSnapshotReason(canvas_)));
         return;
     }
     QGuiApplication::clipboard()->setImage(image);
@@ -139,7 +116,7 @@ void PictureExport::saveAs()
 bool PictureExport::saveTo(const QString& path)
 {
     const auto fail = [&](const QString& reason) {
-        showError_(QStringLiteral("无法保存图片 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+        window_.showError(QStringLiteral("无法保存图片 %1：%2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     };
     const QByteArray localPath = QFile::encodeName(path);
@@ -149,8 +126,9 @@ bool PictureExport::saveTo(const QString& path)
         return fail(QStringLiteral("不支持扩展名“.%1”，支持的有：%2")
                         .arg(QFile::decodeName(unsupported->extension.c_str()),
                              QString::fromStdString(unsupported->supported)));
-    const std::variant<QByteArray, QString> bytes =
-        encodePicture(canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format));
+    const std::optional<ViewScene> view = canvas_.shownView();
+    const std::variant<QByteArray, QString> bytes = encodePicture(
+        canvas_.shownPicture(), canvas_.background(), std::get<PictureFormat>(format), view ? &*view : nullptr);
     if (const auto* reason = std::get_if<QString>(&bytes))
         return fail(*reason);
     const QByteArray& file = std::get<QByteArray>(bytes);
@@ -185,7 +163,7 @@ bool PictureExport::printOn(QPrinter& printer)
     if (size.isEmpty() || !painter.begin(&printer)) {
         const QString reason = size.isEmpty() ? QStringLiteral("绘图区没有像素")
                                               : QStringLiteral("打印机无法打开");
-        showError_(QStringLiteral("无法打印图片：%1").arg(reason));
+        window_.showError(QStringLiteral("无法打印图片：%1").arg(reason));
         return false;
     }
     // The painter starts at the printable area's corner.
@@ -193,7 +171,8 @@ bool PictureExport::printOn(QPrinter& printer)
     const QRectF place = fittedPlace(size, printable);
     painter.translate(place.topLeft());
     painter.scale(place.width() / size.width(), place.height() / size.height());
-    paintPictureAsRectangles(painter, picture, canvas_.background());
+    const std::optional<ViewScene> view = canvas_.shownView();
+    paintPictureAsRectangles(painter, picture, canvas_.background(), view ? &*view : nullptr);
     return painter.end();
 }
 

@@ -1,34 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAction>
 #include <QObject>
 #include <QString>
-#include <functional>
+
+#include "app/file_names.h"
 
 class QPrinter;
 
 namespace kurvix {
 
 class Canvas;
+class WindowServices;
 
 // The picture out of the window: copied to the clipboard as an image, saved
 // to a file in the format its extension names, or printed as vectors, from
-// the canvas's context menu or by the keyboard (Ctrl+Shift+C, Ctrl+S and
-// Ctrl+P, which leave copy and paste to the fields). The picture is the
+// the canvas's context menu or by the keyboard (kContextMenu: Ctrl+Shift+C,
+// Ctrl+S and Ctrl+P, which leave copy and paste to the fields). The picture is the
 // client area at its current size without the controls.
 class PictureExport final : public QObject {
 public:
-    // Asks the user for the file to save to, starting from `suggested`; an
-    // empty path when the user cancels.
-    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-    using ErrorShower = std::function<void(const QString& text)>;
+    PictureExport(Canvas& canvas, WindowServices& window);
 
-    PictureExport(Canvas& canvas, ErrorShower showError);
-
-    QAction& copyAction() { return *copy_; }
-    QAction& saveAction() { return *save_; }
-    QAction& printAction() { return *print_; }
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     void copyToClipboard();
@@ -49,12 +42,9 @@ public:
 
 private:
     Canvas& canvas_;
-    ErrorShower showError_;
+    WindowServices& window_;
     FileChooser chooseFile_;
     QString lastFolder_;
-    QAction* copy_;
-    QAction* save_;
-    QAction* print_;
 };
 
 }  // namespace kurvix

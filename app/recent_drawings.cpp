@@ -5,16 +5,13 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "app/user_settings.h"
+
 namespace kurvix {
 
 namespace {
 
 const QString kRecentKey = QStringLiteral("recentDrawings");
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kurvix"), QStringLiteral("kurvix"));
-}
 
 void store(const QStringList& paths) { userSettings().setValue(kRecentKey, paths); }
 
@@ -45,9 +42,8 @@ QStringList RecentDrawings::existing()
 
 RecentDrawingsMenu::RecentDrawingsMenu(RecentDrawings& recent, std::function<void(const QString& path)> open,
                                        QWidget* parent)
-    : QMenu(QStringLiteral("最近的作图"), parent), recent_(recent), open_(std::move(open))
+    : QMenu(parent), recent_(recent), open_(std::move(open))
 {
-    setObjectName(QStringLiteral("recentDrawings"));
     connect(this, &QMenu::aboutToShow, this, &RecentDrawingsMenu::list);
     list();
 }

@@ -9,8 +9,7 @@
 namespace kurvix {
 
 // The drawings opened or saved last, newest first, kept between runs in the
-// user's settings (QSettings: ~/.config/kurvix/kurvix.conf on Linux, the
-// registry on Windows). Files that have gone are dropped whenever the list is
+// user's settings (userSettings). Files that have gone are dropped whenever the list is
 // shown.
 class RecentDrawings final {
 public:
@@ -22,7 +21,7 @@ public:
     QStringList existing();
 };
 
-// 最近的作图 as a submenu that lists the recent drawings each time it opens
+// A submenu that lists the recent drawings each time it opens
 // and hands the one chosen to `open`.
 class RecentDrawingsMenu final : public QMenu {
 public:

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/file_names.h"
+#include "app/utf8_text.h"
 #include "files/whole_file.h"
 
 namespace kurvix {
@@ -27,20 +28,23 @@ std::unique_ptr<QLockFile> lockIfFree(const QString& path)
     return lock->tryLock(0) ? std::move(lock) : nullptr;
 }
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 QString recoveryFolder()
 {
 #ifdef _WIN32
-    return QDir(qEnvironmentVariable("LOCALAPPDATA")).filePath(QStringLiteral("Kurvix"));
+    return windowsRecoveryFolder(qEnvironmentVariable("LOCALAPPDATA"));
 #else
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     // XDG_STATE_HOME counts only when it is an absolute path, as XDG defines it.
     const QDir base = QDir::isAbsolutePath(state) ? QDir(state) : QDir(QDir::home().filePath(QStringLiteral(".local/state")));
     return base.filePath(QStringLiteral("kurvix"));
 #endif
+}
+
+QString windowsRecoveryFolder(const QString& localAppData)
+{
+    return QDir(localAppData).filePath(QStringLiteral("Kurvix"));
 }
 
 // A name no other file has: the process id, the time and a number, with the

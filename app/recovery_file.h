@@ -19,6 +19,8 @@ namespace kurvix {
 // $XDG_STATE_HOME/kurvix, else ~/.local/state/kurvix; %LOCALAPPDATA%\Kurvix on
 // Windows.
 QString recoveryFolder();
+// The state folder on Windows, in the user's %LOCALAPPDATA%, `localAppData`.
+QString windowsRecoveryFolder(const QString& localAppData);
 
 // Keeps the drawing's unsaved work in a file of the state folder, so that a
 // crash, a power cut or a killed process loses none of it. The file is a

@@ -13,7 +13,7 @@
 
 namespace kurvix {
 
-std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb background)
+std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb background, const ViewScene* view)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -28,7 +28,7 @@ std::variant<QByteArray, QString> encodeSvg(const Picture& picture, QRgb backgro
     QPainter painter;
     if (!painter.begin(&svg))
         return QStringLiteral("无法生成 SVG 文档");
-    paintPictureAsRectangles(painter, picture, background);
+    paintPictureAsRectangles(painter, picture, background, view);
     if (!painter.end())
         return QStringLiteral("无法生成 SVG 文档");
     return bytes;

@@ -14,5 +14,7 @@ std::vector<Comparison> registerDemonstrationBenchmark();
 std::vector<Comparison> registerPictureFileBenchmarks();
 std::vector<Comparison> registerUndoBenchmarks();
 std::vector<Comparison> registerReadingBenchmarks();
+std::vector<Comparison> registerTypedFunctionBenchmarks();
+std::vector<Comparison> registerViewBenchmarks();
 
 }  // namespace kurvix::bench

@@ -3,6 +3,8 @@
 // demonstration, with the ratios they are held to. scripts/bench.sh runs it.
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "bench/benchmarks.h"
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv)
     // that holds the whole window.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KURVIX_OFFSCREEN_SCREEN);
     const QApplication application(argc, argv);
+    // The windows' settings (the view's items turned on and off) in a folder
+    // of their own, not the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -21,7 +27,9 @@ int main(int argc, char** argv)
                                       kurvix::bench::registerDemonstrationBenchmark,
                                       kurvix::bench::registerPictureFileBenchmarks,
                                       kurvix::bench::registerUndoBenchmarks,
-                                      kurvix::bench::registerReadingBenchmarks}) {
+                                      kurvix::bench::registerReadingBenchmarks,
+                                      kurvix::bench::registerTypedFunctionBenchmarks,
+                                      kurvix::bench::registerViewBenchmarks}) {
         const std::vector<kurvix::bench::Comparison> group = registerGroup();
         comparisons.insert(comparisons.end(), group.begin(), group.end());
     }

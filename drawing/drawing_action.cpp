@@ -153,6 +153,15 @@ StepAction stepAction(std::string_view arguments)
     return StepAction{*field, units};
 }
 
+ViewAction viewAction(std::string_view rest)
+{
+    const auto [name, state] = splitAtBlank(rest);
+    const std::optional<ViewItem> item = viewItemNamed(name);
+    if (!item || (state != "on" && state != "off"))
+        throw Refused{LineFault::BadViewSwitch, std::string(rest)};
+    return ViewAction{*item, state == "on"};
+}
+
 ReadLine actionOf(std::string_view line)
 {
     const auto [action, rest] = splitAtBlank(line);
@@ -168,12 +177,19 @@ ReadLine actionOf(std::string_view line)
         return separatorAction(rest);
     if (action == "step")
         return stepAction(rest);
+    if (action == "view")
+        return viewAction(rest);
     if (action.empty())
         return LineRefusal{LineFault::StartsWithBlank, {}};
     return OtherAction{action, line};
 }
 
 }  // namespace
+
+std::string ViewAction::line() const
+{
+    return "view " + std::string(viewItemInfo(item).name) + (on ? " on" : " off");
+}
 
 ReadLine readActionLine(std::string_view line)
 {

@@ -17,6 +17,7 @@
 
 #include "input/panel.h"
 #include "plot/pixel_rect.h"
+#include "view/view_options.h"
 
 namespace kurvix {
 
@@ -87,6 +88,7 @@ enum class LineFault {
     BadDecimalSeparator, // detail: what follows the action
     StepNeedsUnits,      // "step" without a field and a number of units
     StepUnitsNotANumber, // detail: the units as written
+    BadViewSwitch,       // "view" without an item's name and on or off; detail: what follows
 };
 
 struct LineRefusal {
@@ -111,9 +113,21 @@ struct StepAction {
     bool operator==(const StepAction&) const = default;
 };
 
+// "view NAME on|off": a view item turned on or off. It changes how the
+// picture is shown, not the picture, so it is no drawing command: a drawing
+// file holds one for each item after its header, and a version of the
+// program from before the view refuses the file there.
+struct ViewAction {
+    ViewItem item = ViewItem::colours;
+    bool on = false;
+    bool operator==(const ViewAction&) const = default;
+
+    std::string line() const;
+};
+
 struct IgnoredLine {};
 
-using ReadLine = std::variant<IgnoredLine, DrawingAction, StepAction, OtherAction, LineRefusal>;
+using ReadLine = std::variant<IgnoredLine, DrawingAction, StepAction, ViewAction, OtherAction, LineRefusal>;
 
 // The meaning of one line, its end already taken off.
 ReadLine readActionLine(std::string_view line);

@@ -45,6 +45,8 @@ std::string reasonOf(const LineRefusal& refusal)
     case LineFault::BadDecimalSeparator: return "decimal-separator 要一个标点符号作小数点，" + inQuotes(detail) + " 不是";
     case LineFault::StepNeedsUnits: return "step 要一个输入框和一个单位数";
     case LineFault::StepUnitsNotANumber: return "step 的单位数要是整数，" + inQuotes(detail) + " 不是";
+    case LineFault::BadViewSwitch:
+        return "view 要一项（colours、legend、numbers、grid 或 join）和 on 或 off，" + inQuotes(detail) + " 不是";
     }
     return "未知的动作";
 }
@@ -60,10 +62,17 @@ void checkDrawingClick(std::string_view name)
         throw Refused{inQuotes("click " + std::string(name)) + "不是作图的命令"};
 }
 
-// The line's action, or nothing for a comment or a blank line.
-std::optional<DrawingAction> actionOf(std::string_view line)
+// The line's action, or nothing for a comment, a blank line or a view line,
+// which goes to `view`.
+std::optional<DrawingAction> actionOf(std::string_view line, std::optional<ViewOptions>& view)
 {
     const ReadLine read = readActionLine(line);
+    if (const auto* viewAction = std::get_if<ViewAction>(&read)) {
+        if (!view)
+            view.emplace();
+        view->set(viewAction->item, viewAction->on);
+        return std::nullopt;
+    }
     if (const auto* refusal = std::get_if<LineRefusal>(&read))
         throw Refused{reasonOf(*refusal)};
     if (const auto* other = std::get_if<OtherAction>(&read)) {
@@ -109,13 +118,17 @@ std::string tooManyCommands() { return "超过作图的上限 " + std::to_string
 
 std::string drawingHeader() { return std::string(kDrawingHeaderStart) + std::to_string(kDrawingVersion); }
 
-std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions)
+std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions,
+                                                      const std::optional<ViewOptions>& view)
 {
     const auto commands =
         static_cast<std::size_t>(std::ranges::count(actions, DrawingAction::Kind::Click, &DrawingAction::kind));
     if (commands > kMostDrawingCommands)
         return DrawingRefusal{0, "作图有 " + std::to_string(commands) + " 个命令（click），" + tooManyCommands()};
     std::string text = drawingHeader() + "\n";
+    if (view)
+        for (const ViewItemInfo& item : kViewItems)
+            text += ViewAction{item.item, (*view)[item.item]}.line() + "\n";
     for (const DrawingAction& action : actions) {
         const std::string line = action.line();
         // Whatever could not be read back stays out of the file.
@@ -132,8 +145,10 @@ std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingA
     return text;
 }
 
-std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string_view text)
+std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string_view text,
+                                                                     std::optional<ViewOptions>* view)
 {
+    std::optional<ViewOptions> namedView;
     if (text.size() > kLargestDrawingFile)
         return DrawingRefusal{lineOfByte(text, kLargestDrawingFile), tooLarge()};
     std::istringstream input{std::string(text)};
@@ -149,7 +164,7 @@ std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string
                 checkHeader(line);
                 continue;
             }
-            std::optional<DrawingAction> action = actionOf(line);
+            std::optional<DrawingAction> action = actionOf(line, namedView);
             if (!action)
                 continue;
             actions.push_back(std::move(*action));
@@ -161,10 +176,13 @@ std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string
     } catch (const Refused& refused) {
         return DrawingRefusal{std::max(lines.number(), 1L), refused.reason};
     }
+    if (view)
+        *view = namedView;
     return actions;
 }
 
-std::variant<std::vector<DrawingAction>, DrawingRefusal> loadDrawing(const std::filesystem::path& path)
+std::variant<std::vector<DrawingAction>, DrawingRefusal> loadDrawing(const std::filesystem::path& path,
+                                                                     std::optional<ViewOptions>* view)
 {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -182,12 +200,13 @@ std::variant<std::vector<DrawingAction>, DrawingRefusal> loadDrawing(const std::
     if (file.bad())
         return DrawingRefusal{0, std::strerror(errno ? errno : EIO)};
     text.resize(static_cast<std::size_t>(file.gcount()));
-    return readDrawing(text);
+    return readDrawing(text, view);
 }
 
-std::optional<std::string> saveDrawing(const std::filesystem::path& path, const std::vector<DrawingAction>& actions)
+std::optional<std::string> saveDrawing(const std::filesystem::path& path, const std::vector<DrawingAction>& actions,
+                                       const std::optional<ViewOptions>& view)
 {
-    std::variant<std::string, DrawingRefusal> text = drawingText(actions);
+    std::variant<std::string, DrawingRefusal> text = drawingText(actions, view);
     if (const auto* refusal = std::get_if<DrawingRefusal>(&text))
         return refusal->reason;
     return writeWholeFile(path, std::get<std::string>(text));

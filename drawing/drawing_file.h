@@ -2,9 +2,13 @@
 #pragma once
 
 // The drawing file (.kurvix): UTF-8 text, a header line naming the format and
-// its version, then the drawing's actions one a line exactly as kurvix-trace
-// reads them (drawing/drawing_action.h), so that `kurvix-trace < lesson.kurvix`
-// replays it. The header is a comment to kurvix-trace.
+// its version, the view it was saved with (a `view NAME on|off` line for each
+// item), then the drawing's actions one a line exactly as kurvix-trace reads
+// them (drawing/drawing_action.h), so that `kurvix-trace < lesson.kurvix`
+// replays it, view and all. The header is a comment to kurvix-trace. The view
+// lines are no drawing commands: a version from before the view refuses the
+// file at the first of them, and a file without them opens with the view the
+// window has.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "drawing/drawing_action.h"
+#include "view/view_options.h"
 
 namespace kurvix {
 
@@ -48,20 +53,27 @@ struct DrawingRefusal {
 
 // The file's text for the actions, or the refusal when they would make a file
 // no one can open again (a line the reader refuses, a file beyond the limit).
-std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions);
+// With a view, its lines follow the header.
+std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions,
+                                                      const std::optional<ViewOptions>& view = std::nullopt);
 
 // The actions of a drawing file's text. A drawing holds only actions that
 // draw: sizes, field texts and clicks of the drawing commands
 // (isDrawingCommand), and the decimal separator they read the fields with.
 // Anything else is refused, at its line: whatever would save a file, end the
 // program or play the demonstration, an unknown or malformed line, another
-// version, text that is not UTF-8, a line or a file too large.
-std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string_view text);
+// version, text that is not UTF-8, a line or a file too large. The view its
+// lines name, items they leave out off, goes to `view` when given; nothing
+// there when the file names none.
+std::variant<std::vector<DrawingAction>, DrawingRefusal> readDrawing(std::string_view text,
+                                                                     std::optional<ViewOptions>* view = nullptr);
 
 // The same from a file, of which no more than the limit and one byte is read.
-std::variant<std::vector<DrawingAction>, DrawingRefusal> loadDrawing(const std::filesystem::path& path);
+std::variant<std::vector<DrawingAction>, DrawingRefusal> loadDrawing(const std::filesystem::path& path,
+                                                                     std::optional<ViewOptions>* view = nullptr);
 
 // Writes the drawing whole or not at all; returns the reason it failed.
-std::optional<std::string> saveDrawing(const std::filesystem::path& path, const std::vector<DrawingAction>& actions);
+std::optional<std::string> saveDrawing(const std::filesystem::path& path, const std::vector<DrawingAction>& actions,
+                                       const std::optional<ViewOptions>& view = std::nullopt);
 
 }  // namespace kurvix

@@ -61,7 +61,14 @@ void FormCore::invokeClick(std::string_view name)
     const ButtonEntry* button = entry ? nullptr : buttonNamed(name);
     if (!entry && !button)
         throw std::invalid_argument("no menu item or button named " + std::string(name));
-    // A submenu-only item does nothing, and nothing is told of it.
+    // A submenu-only item does nothing, and nothing is told of it; nor is a
+    // view item's, which changes no pixel nor the state.
+    if (entry && entry->view) {
+        ViewOptions view = view_;
+        view.set(entry->view->item, !view[entry->view->item]);
+        setView(view);
+        return;
+    }
     if (entry && !entry->kind && !entry->handler)
         return;
     struct Notice {
@@ -101,6 +108,12 @@ void FormCore::click(std::string_view name)
             host_.showError(*error);
     } catch (const CommandAbandoned&) {
     }
+}
+
+void FormCore::setView(const ViewOptions& view)
+{
+    view_ = view;
+    host_.viewChanged();
 }
 
 void FormCore::showMessage(std::string_view text) { host_.showMessage(text); }

@@ -16,6 +16,7 @@
 #include "input/function_kind.h"
 #include "input/panel.h"
 #include "plot/surface.h"
+#include "view/view_options.h"
 
 namespace kurvix {
 
@@ -42,6 +43,8 @@ public:
     // Blocks for the given time once everything drawn so far is on screen.
     virtual void pause(int milliseconds) = 0;
     virtual void closeWindow() = 0;
+    // The view's items changed: the picture is to be shown anew.
+    virtual void viewChanged() {}
 };
 
 // Told of every command a click runs, the user's and those a command or the
@@ -84,6 +87,11 @@ public:
     // record, as its row says; false for a name that is neither.
     static bool isRecorded(std::string_view name);
 
+    // How the picture is shown: not part of the drawing's record, since it
+    // changes no pixel, but saved with a drawing file.
+    const ViewOptions& view() const { return view_; }
+    void setView(const ViewOptions& view);
+
     void setCommandListener(CommandListener* listener) { listener_ = listener; }
     // What "ok" does now: it plots the selected kind, if one is, and applies
     // the unit length while its setting is open.
@@ -116,6 +124,7 @@ private:
     std::int32_t unitLength_ = 0;  // set by FormShow
     char decimalSeparator_;
     CommandListener* listener_ = nullptr;
+    ViewOptions view_;
 };
 
 using FormHandler = void (FormCore::*)();
@@ -129,7 +138,8 @@ using FormHandler = void (FormCore::*)();
 enum class Recorded { yes = 1, no };
 
 // The main menu in display order; `level` 0 is the menu bar. An item runs a
-// handler, selects a kind, or only opens a submenu.
+// handler, selects a kind, turns a view item on or off (a checkable item), or
+// only opens a submenu.
 struct MenuEntry {
     std::string_view name;
     std::string_view caption;
@@ -140,6 +150,7 @@ struct MenuEntry {
     // Said outright rather than read from a null handler: GCC cannot compare
     // a member-function pointer in a constant expression under the sanitizers.
     bool submenu = false;
+    const ViewItemInfo* view = nullptr;
 
     constexpr bool opensSubmenu() const { return submenu; }
 };
@@ -161,7 +172,15 @@ consteval bool statesWhetherRecorded(const std::array<Row, Count>& rows)
 
 // The menu's items other than the kinds'. The demonstration is not recorded
 // itself: the commands it runs are, one by one.
-inline constexpr std::array<MenuEntry, 13> kCommandMenu = {{
+// A view item's row, from its row in kViewItems.
+consteval MenuEntry viewMenuEntry(ViewItem item)
+{
+    const ViewItemInfo& info = viewItemInfo(item);
+    return {info.menuItem, info.caption, 1, Recorded::no, nullptr, nullptr, false, &info};
+}
+
+// The view's items change no pixel nor the state, so none is recorded.
+inline constexpr std::array<MenuEntry, 19> kCommandMenu = {{
     {"N1", "系统", 0, Recorded::no, nullptr, nullptr, true},
     {"N20", "演示", 1, Recorded::no, &FormCore::N20Click},
     {"N19", "设置", 1, Recorded::yes, &FormCore::N19Click},
@@ -172,6 +191,12 @@ inline constexpr std::array<MenuEntry, 13> kCommandMenu = {{
     {"N9", "优美的三角函数", 1, Recorded::no, nullptr, nullptr, true},
     {"B1", "牛叉的对数函数", 1, Recorded::no, nullptr, nullptr, true},
     {"N16", "疯狂的指数函数", 1, Recorded::no, nullptr, nullptr, true},
+    {"V1", "查看", 0, Recorded::no, nullptr, nullptr, true},
+    viewMenuEntry(ViewItem::colours),
+    viewMenuEntry(ViewItem::legend),
+    viewMenuEntry(ViewItem::numbers),
+    viewMenuEntry(ViewItem::grid),
+    viewMenuEntry(ViewItem::join),
     {"N10", "帮助", 0, Recorded::no, nullptr, nullptr, true},
     {"N11", "帮助主题", 1, Recorded::no, &FormCore::N11Click},
     {"N12", "关于", 1, Recorded::no, &FormCore::N12Click},

@@ -6,6 +6,7 @@
 
 #include "input/function_kind.h"
 #include "input/number_conversion.h"
+#include "plot/canvas_curves.h"
 #include "plot/plot_frame.h"
 
 namespace kurvix {
@@ -27,7 +28,18 @@ void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLen
     if (!kind)
         return;
     const FunctionKindInfo& info = kindInfo(*kind);
-    info.plotter(frame, parseCoefficients(panel, info.fieldCount, localeDecimalSeparator));
+    const Coefficients coefficients = parseCoefficients(panel, info.fieldCount, localeDecimalSeparator);
+    CurveFacts facts{static_cast<std::size_t>(*kind), {}, coefficients, unitLength, frame.cx, frame.cy};
+    for (std::size_t field = 0; field < facts.fields.size(); ++field)
+        facts.fields[field] = panel.text(kCoefficientFields[field]);
+    surface.curveStarting(facts);
+    try {
+        info.plotter(frame, coefficients);
+    } catch (...) {
+        surface.curveEnded(true);
+        throw;
+    }
+    surface.curveEnded(false);
 }
 
 }  // namespace kurvix

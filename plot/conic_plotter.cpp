@@ -101,7 +101,7 @@ void plotColumnsOnSurface(const BasicPlotFrame<Number>& frame, const Coefficient
     const std::int64_t rightmost = frame.surface.clientWidth() - truncToInt64(frame.cx) + 1;
     const auto from = static_cast<std::int32_t>(std::max<std::int64_t>(first, leftmost));
     const auto to = static_cast<std::int32_t>(std::min<std::int64_t>(last, rightmost));
-    PlotFrame::forEachOffset(from, to, [&](std::int32_t i) {
+    frame.forEachOffset(from, to, [&](std::int32_t i) {
         if (reachesSurface(frame, i))
             plotColumnPair(frame, k, heightOf, i);
     });
@@ -121,7 +121,7 @@ void plotColumnPairs(const BasicPlotFrame<Number>& frame, const Coefficients& k,
     const auto from = static_cast<std::int32_t>(first);
     const auto to = static_cast<std::int32_t>(last);
     if (last - first < kWidestFullSweep) {
-        PlotFrame::forEachOffset(from, to, [&](std::int32_t i) { plotColumnPair(frame, k, heightOf, i); });
+        frame.forEachOffset(from, to, [&](std::int32_t i) { plotColumnPair(frame, k, heightOf, i); });
         return;
     }
     if (!reachesSurface(frame, from))

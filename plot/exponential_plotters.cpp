@@ -60,7 +60,7 @@ template <typename Number>
 void plotLogarithmArgumentKnown(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
     const OffsetRange side = sideOfCentre(k.b > 0.0);
-    PlotFrame::forEachOffset(side.first, side.last, [&](std::int32_t i) {
+    frame.forEachOffset(side.first, side.last, [&](std::int32_t i) {
         Number base = i / frame.u();
         base *= k.b;
         if (base == Number(1))
@@ -87,7 +87,7 @@ void plotExponentialBaseKnown(const BasicPlotFrame<Number>& frame, const Coeffic
 template <typename Number>
 void plotPowerExponentKnown(const BasicPlotFrame<Number>& frame, const Coefficients& k)
 {
-    PlotFrame::forEachOffset(1, PlotFrame::kSweepHalfWidth, [&](std::int32_t i) {
+    frame.forEachOffset(1, PlotFrame::kSweepHalfWidth, [&](std::int32_t i) {
         std::int32_t px = 0;
         Number exponent(0);
         if (k.b > 0.0) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plot/canvas_curves.h"
 #include "plot/palette.h"
 #include "plot/pixel_rect.h"
 #include "plot/surface.h"
@@ -45,6 +47,7 @@ public:
 private:
     friend class Picture;
     std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
+    CanvasCurves curves_;
 };
 
 // What has been drawn on the client area, kept across repaints and resizes.
@@ -95,8 +98,12 @@ public:
     void forEachTileIn(PixelRect area, const TileVisitor& visit) const;
     std::size_t tileCount() const { return tiles_.size(); }
 
-    // What is drawn now, and back to it; the client size and covers stay.
-    // Restoring a content given up allocates nothing, so it cannot fail.
+    // The curves and axes on the canvas, which the view shows the pixels by.
+    const CanvasCurves& curves() const { return curves_; }
+
+    // What is drawn now, the curves with it, and back to it; the client size
+    // and covers stay. Restoring a content given up allocates nothing, so it
+    // cannot fail.
     PictureContent content();
     void restore(const PictureContent& content);
     void restore(PictureContent&& content) noexcept;
@@ -104,11 +111,19 @@ public:
     void forEachTile(const std::function<void(const Argb*)>& visit) const;
 
     // The work asked of the picture so far, a measure of a command's cost
-    // that is the same on every machine: each pixel asked for (dropped or
-    // not) counts 1, each tile made its kTileSide² pixels. A tile copied
+    // that is the same on every machine, in pixels of a fill: each pixel of a
+    // fill counts 1 (dropped or not), each pixel asked for alone
+    // kLonePixelWork, each tile made its kTileSide² pixels. A tile copied
     // because undo keeps the old one is left out: when that happens depends
     // on the time the commands took.
     std::uint64_t work() const { return work_; }
+    // What a pixel asked for alone costs against one of a fill: it comes
+    // with the arithmetic that placed it (a conic's point, an axis tick) and
+    // a tile looked up, and in kurvix-trace, which prints every pixel, a
+    // fill's line is cheapest (its column's prefix shared down the rows).
+    // About four there; in the window a fill is far cheaper still, so the
+    // runner sets the bound. Weighed so, the work bounds the time of both.
+    static constexpr std::uint64_t kLonePixelWork = 4;
     // How often a tile was refused so far: past kMostTiles, which a replay
     // meets again at the same pixel, or because memory ran short, which it
     // may not.
@@ -120,6 +135,11 @@ public:
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                   Color color) override;
+    void curveStarting(const CurveFacts& facts) override { curves_.startCurve(facts); }
+    void sweepingOffset(std::int32_t offset) override { curves_.setOffset(offset); }
+    void curveEnded(bool stoppedByError) override { curves_.endCurve(stoppedByError); }
+    void axesDrawn(const AxesPlace& axes) override { curves_.setAxes(axes); }
+    void canvasBlanked() override { curves_.clear(); }
 
     static TileAllocator& defaultAllocator();
 
@@ -139,8 +159,15 @@ private:
     Argb buttonFace_ = opaque(kDefaultButtonFaceRgb);
     std::vector<Cover> covers_;
     std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
-    std::uint64_t lastKey_ = UINT64_MAX;  // the tile written last, looked up again most often
-    Argb* lastTile_ = nullptr;
+    CanvasCurves curves_;
+    // The two tiles written last, the last first, looked up again most often:
+    // a conic's two points of a column lie on one tile above its centre and
+    // one below. Forgotten when a content shares them.
+    struct RecentTile {
+        std::uint64_t key = UINT64_MAX;
+        Argb* pixels = nullptr;
+    };
+    std::array<RecentTile, 2> recentTiles_{};
     std::uint64_t work_ = 0;
     std::uint64_t tilesOverLimit_ = 0;
     std::uint64_t failedAllocations_ = 0;

@@ -15,6 +15,7 @@ struct Coefficients {
     double b = 0.0;
     double c = 0.0;
     double d = 0.0;
+    bool operator==(const Coefficients&) const = default;
 };
 
 // Where a curve is drawn: the surface, the centre fixed as doubles when the
@@ -49,13 +50,17 @@ struct BasicPlotFrame {
         surface.setPixel(column, roundToPixel(row), Color::Red);
     }
 
-    // Calls visit(i) for each column offset i from first to last, ascending.
+    // Calls visit(i) for each column offset i from first to last, ascending,
+    // telling the surface which offset the points that follow belong to.
     // The counter is wider than an offset, so last may be the largest one.
     template <typename Visit>
-    static void forEachOffset(std::int32_t first, std::int32_t last, Visit visit)
+    void forEachOffset(std::int32_t first, std::int32_t last, Visit visit) const
     {
-        for (std::int64_t i = first; i <= last; ++i)
-            visit(static_cast<std::int32_t>(i));
+        for (std::int64_t i = first; i <= last; ++i) {
+            const auto offset = static_cast<std::int32_t>(i);
+            surface.sweepingOffset(offset);
+            visit(offset);
+        }
     }
 
     // Plots one point per column offset i in first..last, in column i + cx and

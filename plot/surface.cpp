@@ -22,4 +22,10 @@ void Surface::fillRect(std::int32_t left, std::int32_t top, std::int32_t width,
             setPixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), color);
 }
 
+void Surface::curveStarting(const CurveFacts&) {}
+void Surface::sweepingOffset(std::int32_t) {}
+void Surface::curveEnded(bool) {}
+void Surface::axesDrawn(const AxesPlace&) {}
+void Surface::canvasBlanked() {}
+
 }  // namespace kurvix

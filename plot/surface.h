@@ -10,6 +10,9 @@ namespace kurvix {
 // surface resolves it to the current button-face colour when the pixel is set.
 enum class Color { Red, Yellow, Navy, BtnFace };
 
+struct CurveFacts;
+struct AxesPlace;
+
 // The name the scenario runner prints for a colour.
 std::string_view colorName(Color color);
 
@@ -35,6 +38,17 @@ public:
     // with the same outcome.
     virtual void fillRect(std::int32_t left, std::int32_t top, std::int32_t width,
                           std::int32_t height, Color color);
+
+    // What the commands tell besides the pixels, for the view: a curve's red
+    // pixels come between curveStarting and curveEnded, the axes and the
+    // blank canvas say where they were drawn. They change no pixel, and a
+    // surface that keeps no view ignores them.
+    virtual void curveStarting(const CurveFacts& facts);
+    // The column offset of the curve's sweep the next points belong to.
+    virtual void sweepingOffset(std::int32_t offset);
+    virtual void curveEnded(bool stoppedByError);
+    virtual void axesDrawn(const AxesPlace& axes);
+    virtual void canvasBlanked();
 };
 
 }  // namespace kurvix

@@ -214,6 +214,26 @@ bool mirrored(const CurveFormula& curve)
 
 }  // namespace
 
+std::vector<CurveFormula> formulasOf(const CanvasCurves& curves)
+{
+    std::vector<CurveFormula> formulas;
+    for (std::size_t n = 0; n < curves.size(); ++n) {
+        const Curve& curve = curves[n];
+        if (curve.points.empty() || curve.facts.kind >= kFunctionKinds.size())
+            continue;
+        const CurveFacts& facts = curve.facts;
+        CurveFormula formula{kFunctionKinds[facts.kind].kind, facts.coefficients, facts.unitLength, facts.cx, facts.cy};
+        // Points past the most kept are not known: the sweep is taken whole.
+        if (!curve.pointsDropped) {
+            const auto [lowest, highest] = std::ranges::minmax(curve.points, {}, &CurvePoint::offset);
+            formula.firstOffset = lowest.offset;
+            formula.lastOffset = highest.offset;
+        }
+        formulas.push_back(formula);
+    }
+    return formulas;
+}
+
 std::size_t branchCount(const CurveFormula& curve) { return curve.kind == FunctionKind::ConicSection ? 2 : 1; }
 
 std::optional<long double> valueAt(const CurveFormula& curve, std::size_t branch, long double x)
@@ -239,7 +259,9 @@ std::vector<std::vector<long double>> drawnColumns(const CurveFormula& curve)
     const auto reach = static_cast<std::int64_t>(std::ceil(curve.cx)) + 1;
     for (const OffsetRun& run : sweptOffsets(curve)) {
         std::vector<long double> columns;
-        for (std::int64_t i = std::max(run.first, -reach); i <= std::min(run.last, reach); ++i) {
+        const std::int64_t first = std::max({run.first, -reach, std::int64_t{curve.firstOffset}});
+        const std::int64_t last = std::min({run.last, reach, std::int64_t{curve.lastOffset}});
+        for (std::int64_t i = first; i <= last; ++i) {
             const long double column = std::nearbyint(sign * static_cast<long double>(i) + curve.cx);
             if (column >= 0.0L && column < 2.0L * curve.cx)
                 columns.push_back(sign * static_cast<long double>(i) / u);

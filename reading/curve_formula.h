@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "input/function_kind.h"
+#include "plot/canvas_curves.h"
 #include "plot/plot_frame.h"
 
 namespace kurvix {
@@ -20,7 +22,16 @@ struct CurveFormula {
     std::int32_t unitLength = 0;
     double cx = 0.0;
     double cy = 0.0;
+    // The column offsets its sweep reached, the lowest and the highest: less
+    // than the kind's own when a fault stopped it.
+    std::int32_t firstOffset = std::numeric_limits<std::int32_t>::min();
+    std::int32_t lastOffset = std::numeric_limits<std::int32_t>::max();
+    bool operator==(const CurveFormula&) const = default;
 };
+
+// The curves on the canvas, those drawn since it was last blanked, oldest
+// first, as the reading takes them; a curve without a point is left out.
+std::vector<CurveFormula> formulasOf(const CanvasCurves& curves);
 
 // Every kind is a function of x but the conic section, which is read as two:
 // its lower branch y = -sqrt(b*(1 - x^2/a)), drawn first in each column, and

@@ -10,10 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
-scripts/install-deps.sh --all
-use_ccache
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target kurvix_benchmarks
+build_bench_target kurvix_benchmarks
 # Repetitions in random order, so that a slower moment of the machine does not
 # fall on one side of a comparison only.
 build-bench/bench/kurvix_benchmarks --benchmark_min_time=0.1 --benchmark_repetitions=5 \

@@ -22,6 +22,16 @@ use_ccache() {
   fi
 }
 
+# Installs what is missing, then builds TARGET in the optimised tree with the
+# tests (preset bench), where the benchmarks, the memory report and the
+# screenshot program are made.
+build_bench_target() {  # TARGET
+  scripts/install-deps.sh --all
+  use_ccache
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target "$1"
+}
+
 # The source tree scripts/package.sh builds the Debian packages in, inside
 # FOLDER, and the build tree inside it that Debian's tools make (debian/rules).
 package_source_tree() {  # FOLDER

@@ -8,8 +8,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
-scripts/install-deps.sh --all
-use_ccache
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target kurvix-memory-report
+build_bench_target kurvix-memory-report
 build-bench/bench/kurvix-memory-report "$@"

@@ -7,9 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
-scripts/install-deps.sh --all
-use_ccache
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target kurvix-screenshot
+build_bench_target kurvix-screenshot
 build-bench/tests/window/kurvix-screenshot docs/screenshot.png
 echo "wrote docs/screenshot.png"

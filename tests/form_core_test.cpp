@@ -52,7 +52,8 @@ TEST(MainMenu, ShowsTheKindItemsWhereTheUserKnowsThem)
     const std::vector<std::pair<std::string_view, int>> expected = {
         {"N1", 0},   {"N20", 1}, {"N19", 1},  {"N6", 1},  {"N2", 0},  {"N3", 1},  {"N5", 1},  {"N4", 1},
         {"N7", 1},   {"N13", 1}, {"N8", 1},   {"N9", 1},  {"sin1", 2}, {"cos1", 2}, {"tan1", 2}, {"B1", 1},
-        {"N14", 2},  {"N15", 2}, {"N16", 1},  {"N17", 2}, {"N18", 2}, {"N10", 0}, {"N11", 1}, {"N12", 1},
+        {"N14", 2},  {"N15", 2}, {"N16", 1},  {"N17", 2}, {"N18", 2}, {"V1", 0},  {"V2", 1},  {"V3", 1},
+        {"V4", 1},   {"V5", 1},  {"V6", 1},   {"N10", 0}, {"N11", 1}, {"N12", 1},
     };
     std::vector<std::pair<std::string_view, int>> built;
     for (const MenuEntry& entry : kMainMenu)

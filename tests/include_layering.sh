@@ -29,7 +29,7 @@ while read -r folder roots; do
   done
   allowed[$folder]=$entries
 done <"$layers"
-project_folders=" files plot input reading demo form drawing app tools tests bench fuzz "
+project_folders=" files plot input reading demo view form drawing app tools tests bench fuzz "
 
 may_include() {  # folder path
   local entry

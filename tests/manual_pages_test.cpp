@@ -52,7 +52,7 @@ std::set<std::string> pathsOfItemsThatAct()
     std::set<std::string> paths;
     const std::map<std::string, std::string> byName = menuPathsByName();
     for (const kurvix::MenuEntry& entry : kurvix::kMainMenu)
-        if (entry.handler != nullptr || entry.kind != nullptr)
+        if (entry.handler != nullptr || entry.kind != nullptr || entry.view != nullptr)
             paths.insert(byName.at(std::string(entry.name)));
     return paths;
 }

@@ -289,6 +289,36 @@ TEST(SaveAction, TheExtensionChoosesTheFormat)
         std::remove(path.c_str());
 }
 
+// Two horizontal lines, y = 2 and y = 4, with the axes: the second in the
+// second colour once 彩色曲线 is on, in every format, and the legend's
+// formulas as SVG text.
+TEST(SaveAction, WritesTheViewInEveryFormat)
+{
+    const std::string session = "click N3\nclick N4\nset Edit1 0\nset Edit2 2\nclick Button1\nset Edit2 4\n"
+                                "click Button1\nview colours on\nview legend on\nview numbers on\n";
+    const std::string base = temporaryFile("view");
+    const TraceRun run = runTrace(session + "save " + base + ".png\nsave " + base + ".svg\nsave " + base +
+                                  ".pdf\nsave " + base + ".jpg\nview colours off\nsave " + base + "-red.png\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    constexpr std::uint32_t kSecondColour = 0x0072B2;
+    EXPECT_EQ(readPng(base + ".png").at(100, 240), kSecondColour);
+    EXPECT_EQ(readPng(base + ".png").at(100, 280), kRed);
+    EXPECT_EQ(readPng(base + "-red.png").at(100, 240), kRed);
+    const std::string svg = fileBytes(base + ".svg");
+    EXPECT_NE(svg.find(">y=2</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">y=4</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">-5</text>"), std::string::npos);
+    for (const char* extension : {".svg", ".pdf"}) {
+        const std::string raster = rasterised(base + extension);
+        ASSERT_NE(raster, "");
+        EXPECT_EQ(readPng(raster).at(100, 240), kSecondColour) << extension;
+        std::remove(raster.c_str());
+    }
+    EXPECT_EQ(fileBytes(base + ".jpg").substr(0, 3), "\xFF\xD8\xFF");
+    for (const char* extension : {".png", ".svg", ".pdf", ".jpg", "-red.png"})
+        std::remove((base + extension).c_str());
+}
+
 #endif
 
 TEST(TraceProgram, PrintsTheTypicalParabola)

@@ -44,7 +44,7 @@ void toRgb(const std::vector<Argb>& row, std::vector<JSAMPLE>& rgb)
 
 // Everything with a destructor lives before setjmp, so that the jump back
 // from libjpeg's C frames skips none.
-std::optional<std::string> compress(const Picture& picture, Argb background, std::vector<Argb>& row,
+std::optional<std::string> compress(const RasterRows& rows, std::vector<Argb>& row,
                                     std::vector<JSAMPLE>& rgb, std::string& out)
 {
     jpeg_compress_struct info{};
@@ -60,15 +60,15 @@ std::optional<std::string> compress(const Picture& picture, Argb background, std
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(picture.clientWidth());
-    info.image_height = static_cast<JDIMENSION>(picture.clientHeight());
+    info.image_width = static_cast<JDIMENSION>(rows.width());
+    info.image_height = static_cast<JDIMENSION>(rows.height());
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, kQuality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        picture.copyRow(static_cast<std::int32_t>(info.next_scanline), background, row.data());
+        rows.copyRow(static_cast<std::int32_t>(info.next_scanline), row.data());
         toRgb(row, rgb);
         JSAMPROW line = rgb.data();
         jpeg_write_scanlines(&info, &line, 1);
@@ -87,19 +87,19 @@ std::optional<std::string> compress(const Picture& picture, Argb background, std
 
 }  // namespace
 
-std::optional<std::string> encodeJpeg(const Picture& picture, Argb background, std::string& out)
+std::optional<std::string> encodeJpeg(const RasterRows& rows, std::string& out)
 {
-    if (picture.clientWidth() == 0 || picture.clientHeight() == 0)
+    if (rows.width() == 0 || rows.height() == 0)
         return "the client area is empty";
     std::vector<Argb> row;
     std::vector<JSAMPLE> rgb;
     try {
-        row.resize(static_cast<std::size_t>(picture.clientWidth()));
+        row.resize(static_cast<std::size_t>(rows.width()));
         rgb.resize(row.size() * 3);
     } catch (const std::bad_alloc&) {
         return std::strerror(ENOMEM);
     }
-    return compress(picture, background, row, rgb, out);
+    return compress(rows, row, rgb, out);
 }
 
 }  // namespace kurvix

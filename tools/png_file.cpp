@@ -18,14 +18,14 @@ namespace {
 std::string systemReason(int error) { return std::strerror(error); }
 
 // The picture as libpng's simplified API takes it: rows of RGB bytes.
-std::vector<png_byte> rgbRows(const Picture& picture, Argb background)
+std::vector<png_byte> rgbRows(const RasterRows& rows)
 {
-    const auto width = static_cast<std::size_t>(picture.clientWidth());
-    const auto height = static_cast<std::size_t>(picture.clientHeight());
+    const auto width = static_cast<std::size_t>(rows.width());
+    const auto height = static_cast<std::size_t>(rows.height());
     std::vector<png_byte> rgb(width * height * 3);
     std::vector<Argb> row(width);
     for (std::size_t y = 0; y < height; ++y) {
-        picture.copyRow(static_cast<std::int32_t>(y), background, row.data());
+        rows.copyRow(static_cast<std::int32_t>(y), row.data());
         png_byte* out = rgb.data() + y * width * 3;
         for (const Argb pixel : row) {
             *out++ = static_cast<png_byte>(pixel >> 16);
@@ -53,16 +53,16 @@ EncodedPicture encodeRows(png_image& image, const std::vector<png_byte>& rgb)
 
 }  // namespace
 
-EncodedPicture encodePng(const Picture& picture, Argb background)
+EncodedPicture encodePng(const RasterRows& rows)
 {
-    if (picture.clientWidth() == 0 || picture.clientHeight() == 0)
+    if (rows.width() == 0 || rows.height() == 0)
         return {{}, "the client area is empty"};
     try {
-        const std::vector<png_byte> rgb = rgbRows(picture, background);
+        const std::vector<png_byte> rgb = rgbRows(rows);
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
-        image.width = static_cast<png_uint_32>(picture.clientWidth());
-        image.height = static_cast<png_uint_32>(picture.clientHeight());
+        image.width = static_cast<png_uint_32>(rows.width());
+        image.height = static_cast<png_uint_32>(rows.height());
         image.format = PNG_FORMAT_RGB;
         return encodeRows(image, rgb);
     } catch (const std::bad_alloc&) {
@@ -72,9 +72,9 @@ EncodedPicture encodePng(const Picture& picture, Argb background)
     }
 }
 
-std::optional<std::string> savePng(const Picture& picture, Argb background, const std::string& path)
+std::optional<std::string> savePng(const RasterRows& rows, const std::string& path)
 {
-    const EncodedPicture png = encodePng(picture, background);
+    const EncodedPicture png = encodePng(rows);
     if (png.failure)
         return png.failure;
     return writeWholeFile(path, png.bytes);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "plot/picture.h"
+#include "tools/raster_rows.h"
 
 namespace kurvix {
 
@@ -14,12 +14,11 @@ struct EncodedPicture {
     std::optional<std::string> failure;
 };
 
-// The client area of `picture` as an 8-bit RGB PNG: drawn pixels in their
-// colour, `background` elsewhere.
-EncodedPicture encodePng(const Picture& picture, Argb background);
+// The rows as an 8-bit RGB PNG.
+EncodedPicture encodePng(const RasterRows& rows);
 
 // Encodes the picture and writes it whole or not at all. Returns why the file
 // could not be written, as the system words it, or nothing when it was.
-std::optional<std::string> savePng(const Picture& picture, Argb background, const std::string& path);
+std::optional<std::string> savePng(const RasterRows& rows, const std::string& path);
 
 }  // namespace kurvix

@@ -14,7 +14,6 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_action.h"
 #include "drawing/drawing_file.h"
-#include "drawing/record_curves.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"
 #include "reading/key_points.h"
@@ -55,6 +54,11 @@ public:
             picture_.fillRect(column, top, 1, height, color);
         }
     }
+    void curveStarting(const CurveFacts& facts) override { picture_.curveStarting(facts); }
+    void sweepingOffset(std::int32_t offset) override { picture_.sweepingOffset(offset); }
+    void curveEnded(bool stoppedByError) override { picture_.curveEnded(stoppedByError); }
+    void axesDrawn(const AxesPlace& axes) override { picture_.axesDrawn(axes); }
+    void canvasBlanked() override { picture_.canvasBlanked(); }
 
 private:
     EventWriter& events_;
@@ -121,6 +125,8 @@ std::string reasonOf(const LineRefusal& refusal)
         return "decimal-separator takes one punctuation character, got " + inQuotes(detail);
     case LineFault::StepNeedsUnits: return "step needs a field and a number of units";
     case LineFault::StepUnitsNotANumber: return "expected a whole number of units, got " + inQuotes(detail);
+    case LineFault::BadViewSwitch:
+        return "view needs one of colours, legend, numbers, grid or join and on or off, got " + inQuotes(detail);
     }
     return "unknown action";
 }
@@ -145,6 +151,8 @@ public:
             perform(*action);
         else if (const auto* step = std::get_if<StepAction>(&read))
             stepField(*step);
+        else if (const auto* view = std::get_if<ViewAction>(&read))
+            setView(*view);
         else if (const auto* other = std::get_if<OtherAction>(&read))
             playOwnAction(*other);
     }
@@ -157,12 +165,23 @@ private:
         case DrawingAction::Kind::Set: form_.panel().setText(action.field, action.text); break;
         case DrawingAction::Kind::Click:
             form_.click(action.text);
-            if (host_.picture().tilesOverLimit() > 0)
-                throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
-                              " tiles of memory; the script goes no further"};
+            stopPastTheBudget();
             break;
         case DrawingAction::Kind::DecimalSeparator: drawing_.setDecimalSeparator(action.separator); break;
         }
+    }
+
+    // A script is a drawing, held to what the window opens: the picture's
+    // tiles and the work of the commands in force.
+    void stopPastTheBudget()
+    {
+        if (host_.picture().tilesOverLimit() > 0)
+            throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
+                          " tiles of memory; the script goes no further"};
+        if (drawing_.passesWorkBudget())
+            throw BadLine{"replaying the drawing would take more than its " +
+                          std::to_string(Drawing::kReplayWorkBudget) +
+                          " pixels of work; the script goes no further"};
     }
 
     // The runner's actions that a drawing does not hold.
@@ -193,14 +212,27 @@ private:
     {
         if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
             host_.showError(*refusal);
+        stopPastTheBudget();
     }
 
+    void setView(const ViewAction& action)
+    {
+        ViewOptions view = form_.view();
+        view.set(action.item, action.on);
+        form_.setView(view);
+    }
+
+    // With every view item off the file holds the picture alone.
     void save(std::string_view path)
     {
         if (path.empty())
             throw BadLine{"save needs a file name"};
-        if (std::optional<std::string> failure =
-                savePicture(host_.surface().picture(), opaque(kDefaultButtonFaceRgb), std::string(path)))
+        const Picture& picture = host_.surface().picture();
+        std::optional<ViewScene> view;
+        if (form_.view().anyOn())
+            view = composeView(picture, form_.view(), drawing_.core().decimalSeparator());
+        if (std::optional<std::string> failure = savePicture(picture, opaque(kDefaultButtonFaceRgb), std::string(path),
+                                                             view ? &*view : nullptr))
             throw UnwritableFile{std::string(path), std::move(*failure)};
     }
 
@@ -256,7 +288,7 @@ private:
     // points: the last curve's key points; points N: where it meets the N-th curve.
     void printKeyPoints(std::string_view argument)
     {
-        const std::vector<CurveFormula> curves = curvesOnCanvas(drawing_);
+        const std::vector<CurveFormula> curves = formulasOf(host_.picture().curves());
         const CurveFormula& curve = lastOf(curves);
         if (argument.empty()) {
             for (const KeyPoint& point : keyPoints(curve))
@@ -274,7 +306,7 @@ private:
 
     void printTable(std::string_view arguments)
     {
-        const CurveFormula curve = lastOf(curvesOnCanvas(drawing_));
+        const CurveFormula curve = lastOf(formulasOf(host_.picture().curves()));
         TableRange range;
         std::istringstream words{std::string(arguments)};
         std::string extra;

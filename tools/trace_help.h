@@ -16,7 +16,7 @@ Actions (blank lines and lines starting with # are skipped; lines end in LF
 or CRLF, hold at most 4096 bytes of UTF-8 and may follow a byte-order mark):
   size W H        set the client area to W x H pixels (at most 65535 a side)
   click NAME      click a menu item or button: N1-N20, B1, sin1, cos1, tan1,
-                  Button1-Button3
+                  V1-V6, Button1-Button3
   set NAME TEXT   set the text of Edit1-Edit4 to everything after NAME and
                   the blank that follows it (at most 1000 characters)
   set-escaped NAME TEXT
@@ -33,6 +33,10 @@ or CRLF, hold at most 4096 bytes of UTF-8 and may follow a byte-order mark):
   save FILE       write the client area's picture to FILE as PNG, SVG, PDF or
                   JPEG by its extension (.png, .svg, .pdf, .jpg, .jpeg; PNG
                   without one)
+  view NAME on|off
+                  turn an item of the view on or off (NAME one of colours,
+                  legend, numbers, grid, join; all off at the start): how
+                  the next save shows the picture, never its pixels
   record          print the drawing's record as a drawing file, each line
                   after "record "
   undo, redo      take back the last command, or run it again

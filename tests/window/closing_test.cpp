@@ -149,7 +149,7 @@ private slots:
         QVERIFY(form_->isVisible());
         chosen = pathIn("kept.kurvix");
         QVERIFY(form_->close());
-        QCOMPARE(readFile(chosen), QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N3\n"));
+        QCOMPARE(readFile(chosen), QByteArray("# Kurvix drawing, version 1\nview colours off\nview legend off\nview numbers off\nview grid off\nview join off\ndecimal-separator .\nclick N3\n"));
         QCOMPARE(recoveryFiles(), QStringList());
     }
 
@@ -165,7 +165,7 @@ private slots:
         trigger("N6");
         QVERIFY(!form_->isVisible());
         QCOMPARE(readFile(pathIn("other.kurvix")),
-                 QByteArray("# Kurvix drawing, version 1\ndecimal-separator .\nclick N5\nclick N3\n"));
+                 QByteArray("# Kurvix drawing, version 1\nview colours off\nview legend off\nview numbers off\nview grid off\nview join off\ndecimal-separator .\nclick N5\nclick N3\n"));
     }
 
     // Nothing asks when nothing would be lost: an untouched drawing, one undone

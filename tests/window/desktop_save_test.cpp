@@ -20,8 +20,6 @@ namespace kurvix::testing {
 namespace {
 
 constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
-constexpr int kSaveItem = 1;  // 复制图片, then 保存图片…
-constexpr int kPrintItem = 2;  // then 打印…
 constexpr QPoint kEmptySpot(450, 150);
 constexpr int kPanelTop = 560;
 
@@ -48,8 +46,7 @@ private slots:
         QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
         QVERIFY(session.chooseMenuItem("N3"));
         QVERIFY(session.chooseMenuItem("N7"));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
         session.clickClient(kOkButton);
         QVERIFY(waitFor([&] { return session.clientImage().pixel(316, 280) == kRed; }));
 
@@ -57,7 +54,7 @@ private slots:
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("parabola.png"));
         const QSet<QString> before = session.visibleWindowsOfProgram();
-        QVERIFY(session.chooseContextMenuItem(kEmptySpot, kSaveItem));
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "savePicture"));
         const QString dialog = session.waitForNewDialog(before);
         QVERIFY2(!dialog.isEmpty(), "no file dialog");
         QVERIFY(waitFor([&] { return session.focusedWindow() == dialog; }));
@@ -92,7 +89,7 @@ private slots:
         QVERIFY(waitFor([&] { return session.clientImage().pixel(316, 10) == qRgb(0xFF, 0xFF, 0x00); }));
 
         QSet<QString> known = session.visibleWindowsOfProgram();
-        QVERIFY(session.chooseContextMenuItem(kEmptySpot, kPrintItem));
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "printPicture"));
         const QString preview = session.waitForNewDialog(known);
         QVERIFY2(!preview.isEmpty(), "no print preview");
         QVERIFY(waitFor([&] { return session.focusedWindow() == preview; }));

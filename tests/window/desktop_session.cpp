@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "app/context_menu.h"
 #include "form/form_core.h"
 #include "input/control_layout.h"
+#include "typical_parabola.h"
 
 namespace kurvix::testing {
 
@@ -83,7 +86,38 @@ bool opensSubmenu(std::string_view name)
     return false;
 }
 
+// Where the item shows among the context menu's captions (its separators
+// leave no ink), from the table the window builds the menu from. An item
+// that may be disabled can show too faint to be found: the items after one
+// are counted from the end (-1 the last). Nothing when the item is not in
+// the menu or has such items on both sides.
+std::optional<int> contextMenuIndex(std::string_view name)
+{
+    const auto shown = [](const ContextMenuEntry& entry) { return entry.item != ContextItem::Separator; };
+    const auto found = std::ranges::find_if(kContextMenu, [&](const ContextMenuEntry& entry) {
+        return shown(entry) && entry.name == name;
+    });
+    if (found == kContextMenu.end())
+        return std::nullopt;
+    const auto faintBetween = [](auto first, auto last) {
+        return std::any_of(first, last, [](const ContextMenuEntry& entry) { return entry.available != nullptr; });
+    };
+    if (!faintBetween(kContextMenu.begin(), found))
+        return static_cast<int>(std::count_if(kContextMenu.begin(), found, shown));
+    if (!faintBetween(found + 1, kContextMenu.end()))
+        return -1 - static_cast<int>(std::count_if(found + 1, kContextMenu.end(), shown));
+    return std::nullopt;
+}
+
 }  // namespace
+
+QProcessEnvironment withoutLeakCheckAtExit()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds)
 {
@@ -95,6 +129,12 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
         QThread::msleep(100);
     }
     return true;
+}
+
+void typeTypicalParabola(DesktopSession& session)
+{
+    for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
+        session.typeIntoField(field, QString::fromLatin1(text));
 }
 
 DesktopSession::DesktopSession() : environment_(QProcessEnvironment::systemEnvironment())
@@ -117,6 +157,9 @@ DesktopSession::DesktopSession() : environment_(QProcessEnvironment::systemEnvir
     }
     environment_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
     environment_.insert(QStringLiteral("XDG_STATE_HOME"), stateFolder_.path());
+    // The settings too (the recent drawings, the view): a session's choices
+    // reach no other session and not the user's.
+    environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), stateFolder_.path() + QStringLiteral("/config"));
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     display_ = xcb_connect((':' + display).constData(), nullptr);
     if (xcb_connection_has_error(display_))
@@ -331,8 +374,11 @@ bool DesktopSession::chooseMenuItem(std::string_view name)
 
 void DesktopSession::clickClient(QPoint clientPoint) { clickScreen(clientArea_.topLeft() + clientPoint); }
 
-bool DesktopSession::chooseContextMenuItem(QPoint clientPoint, int index)
+bool DesktopSession::chooseContextMenuItem(QPoint clientPoint, std::string_view name)
 {
+    const std::optional<int> index = contextMenuIndex(name);
+    if (!index)
+        return false;
     const QSet<QString> known = visibleWindowsOfProgram();
     const QPoint onScreen = clientArea_.topLeft() + clientPoint;
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onScreen.x()),
@@ -340,7 +386,7 @@ bool DesktopSession::chooseContextMenuItem(QPoint clientPoint, int index)
     const QString popup = waitForNewPopup(known);
     if (popup.isEmpty())
         return false;
-    const std::optional<QPoint> spot = menuItemSpot(windowGeometry(popup).adjusted(3, 3, -3, -3), false, index);
+    const std::optional<QPoint> spot = menuItemSpot(windowGeometry(popup).adjusted(3, 3, -3, -3), false, *index);
     if (!spot)
         return false;
     clickScreen(*spot);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string_view>
 
+#include "input/controls.h"
+
 struct xcb_connection_t;
 
 namespace kurvix::testing {
@@ -22,8 +24,8 @@ namespace kurvix::testing {
 // screenshots of what the screen shows. Menu items are found on the screen
 // from the glyphs their captions leave, so nothing in the program helps.
 // Everything started here is stopped when the session ends. The programs
-// get a state folder of the session's own, so the work one leaves behind
-// reaches no other session and no user's.
+// get a state folder and a settings folder of the session's own, so the work
+// and the choices one leaves behind reach no other session and no user's.
 class DesktopSession {
 public:
     DesktopSession();
@@ -61,10 +63,10 @@ public:
     // Turns the mouse wheel over the screen point by notches, down for a
     // positive count.
     void turnWheel(QPoint onScreen, int notches);
-    // Right-clicks the client point and clicks the item at `index` of the
-    // context menu that opens, counted from the end when negative (-1 is the
-    // last item), as a disabled item may show too faint to be found.
-    bool chooseContextMenuItem(QPoint clientPoint, int index);
+    // Right-clicks the client point and clicks the item of the context menu
+    // that opens, found by its name in the table the window builds the menu
+    // from.
+    bool chooseContextMenuItem(QPoint clientPoint, std::string_view name);
     void typeText(const QString& text);
     // Presses and releases a key (an xdotool key name such as "Return") in
     // the window that has the keyboard focus.
@@ -121,12 +123,28 @@ private:
     QRect clientArea_;
 };
 
-// Client points inside the panel's fields and the "ok" button.
-inline constexpr QPoint kFieldA(72, 602);
-inline constexpr QPoint kFieldB(164, 602);
-inline constexpr QPoint kFieldC(256, 602);
-inline constexpr QPoint kFieldD(344, 602);
-inline constexpr QPoint kOkButton(432, 600);
+// The client point in the middle of a control, from the controls' table.
+constexpr QPoint centreOf(ControlId control)
+{
+    const PixelRect area = controlInfo(control).geometry;
+    const PixelRect panel = controlInfo(ControlId::Panel1).geometry;
+    const QPoint parent = controlInfo(control).parent == ControlParent::Panel1 ? QPoint(panel.left, panel.top) : QPoint();
+    return parent + QPoint(area.left + area.width / 2, area.top + area.height / 2);
+}
+
+inline constexpr QPoint kFieldA = centreOf(ControlId::Edit1);
+inline constexpr QPoint kFieldB = centreOf(ControlId::Edit2);
+inline constexpr QPoint kFieldC = centreOf(ControlId::Edit3);
+inline constexpr QPoint kFieldD = centreOf(ControlId::Edit4);
+inline constexpr QPoint kOkButton = centreOf(ControlId::Button1);
+
+// The typical parabola's coefficients typed into fields a, b and c.
+void typeTypicalParabola(DesktopSession& session);
+
+// An environment for launch that leaves out the sanitizer build's leak check
+// at exit, which would take its time and set the exit status for a buffer
+// the system's D-Bus library keeps.
+QProcessEnvironment withoutLeakCheckAtExit();
 
 // Waits for a condition, checking it every tenth of a second.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);

@@ -124,12 +124,15 @@ int redPixels(const QImage& image)
 // window, each four screen pixels at a display scale of 2.
 constexpr int kRedPixelsOfThePlot = 4 * 100;
 
-// 动态作图…, last in the drawing area's context menu.
-constexpr int kDynamicGraphItem = -1;
 constexpr QPoint kEmptySpot(450, 150);
 
-// A program that has to end ends within this time.
+// A program that has to end ends within this time: long enough for a build
+// whose sanitizers slow every step down, short enough to catch a hang.
+#ifdef KURVIX_ADDRESS_SANITIZER
+constexpr int kEndingDeadline = 10 * 500;
+#else
 constexpr int kEndingDeadline = 500;
+#endif
 
 }  // namespace
 
@@ -146,8 +149,7 @@ private slots:
         QCOMPARE(session.windowArea().width(), 633);
 
         QVERIFY(session.chooseMenuItem("N7"));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
         session.clickClient(kOkButton);
 
         QList<QPoint> missing;
@@ -322,12 +324,7 @@ private slots:
         QFETCH(Ending, ending);
         DesktopSession session;
         QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
-        // In the sanitizer build a leak check at exit would take its time and
-        // set the exit status, for a buffer the system's D-Bus library keeps.
-        QProcessEnvironment noLeakCheck;
-        noLeakCheck.insert(QStringLiteral("ASAN_OPTIONS"),
-                           qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
-        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), noLeakCheck), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY), withoutLeakCheckAtExit()), qPrintable(session.failure()));
         if (moment != TourMoment::NotStarted) {
             QSet<QString> seen = session.visibleWindowsOfProgram();
             QVERIFY(session.chooseMenuItem("N20"));
@@ -365,8 +362,7 @@ private slots:
         QVERIFY(session.chooseMenuItem("N7"));
         // The window manager gives the window the keyboard once the menu has gone.
         QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
         session.clickClient(kOkButton);
         if (!waitFor([&] { return missingDots(session).isEmpty(); }))
             QFAIL(failureWithScreenshot(session, QStringLiteral("the parabola is not drawn")));
@@ -403,11 +399,10 @@ private slots:
         QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
         QVERIFY(session.chooseMenuItem("N7"));
         QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
-        for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-            session.typeIntoField(field, QString::fromLatin1(text));
+        typeTypicalParabola(session);
 
         QSet<QString> seen = session.visibleWindowsOfProgram();
-        QVERIFY(session.chooseContextMenuItem(kEmptySpot, kDynamicGraphItem));
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "dynamicGraph"));
         const QString dialog = waitForFocusedBox(session, seen);
         QVERIFY(!dialog.isEmpty());
         const QImage before = pictureAbovePanel(session);

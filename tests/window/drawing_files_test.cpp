@@ -89,14 +89,16 @@ private slots:
                                      QStringLiteral("动态作图… "), QStringLiteral("-"), QStringLiteral("跟踪 "),
                                      QStringLiteral("关键点… "), QStringLiteral("函数值表… ")}));
         // Both redo keys on every platform, whatever its own are.
-        QCOMPARE(form_->drawingFiles().redoAction().shortcuts().mid(0, 2),
+        const auto* undo = form_->canvas().findChild<QAction*>(QStringLiteral("undoDrawing"));
+        const auto* redo = form_->canvas().findChild<QAction*>(QStringLiteral("redoDrawing"));
+        QCOMPARE(redo->shortcuts().mid(0, 2),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
-        QVERIFY(!form_->drawingFiles().undoAction().isEnabled());
+        QVERIFY(!undo->isEnabled());
         trigger("N3");
-        QVERIFY(form_->drawingFiles().undoAction().isEnabled());
-        QVERIFY(!form_->drawingFiles().redoAction().isEnabled());
-        // The menu bar keeps its three menus.
-        QCOMPARE(form_->menuBar()->actions().size(), 3);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        // The menu bar keeps its four menus.
+        QCOMPARE(form_->menuBar()->actions().size(), 4);
     }
 
     void savedSessionReplaysInTheRunnerToTheSamePixels()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // 动态作图… in the window, on the offscreen platform: a family of sines and
 // a moving one against the curves typed by hand, its refusals, Escape and
-// closing in the middle, and no graph without a kind.
+// closing in the middle, and no graph without a kind or in the unit-length
+// setting.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -150,8 +151,18 @@ private slots:
         QCOMPARE(boxes_[0].icon, QMessageBox::Question);
     }
 
+    // None chosen yet, or the unit-length setting open over the kind chosen.
+    void wantsAKindFirst_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("no kind chosen") << QStringList{};
+        QTest::newRow("the unit length being set") << QStringList{QStringLiteral("sin1"), QStringLiteral("N19")};
+    }
     void wantsAKindFirst()
     {
+        QFETCH(QStringList, items);
+        for (const QString& item : items)
+            trigger(item.toLatin1().constData());
         form_->dynamicGraph().ask();
         QCOMPARE(boxes_.size(), std::size_t{1});
         QCOMPARE(boxes_[0].text, QStringLiteral("请先在“作图”菜单中选择函数类型，再作动态图。"));

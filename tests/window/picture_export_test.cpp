@@ -382,7 +382,7 @@ private slots:
     void copyPutsThePictureOnTheClipboard()
     {
         form_->surface().setPixel(316, 280, Color::Red);
-        form_->canvas().actions()[0]->trigger();
+        trigger("copyPicture");
         const QImage copied = asRgb(QGuiApplication::clipboard()->image());
         QCOMPARE(copied.size(), QSize(633, 640));
         QCOMPARE(firstDifference(copied, form_->canvas().snapshot()), QString());

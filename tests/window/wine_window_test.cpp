@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/recovery_file.h"
 #include "desktop_session.h"
 #include "guided_tour_expectations.h"
 #include "input/controls.h"
@@ -21,8 +22,8 @@ namespace kurvix::testing {
 
 namespace {
 
-const QString kWine = QStringLiteral("/usr/lib/wine/wine64");
-const QString kWineServer = QStringLiteral("/usr/lib/wine/wineserver");
+const QString kWine = QStringLiteral(KURVIX_WINE64);
+const QString kWineServer = QStringLiteral(KURVIX_WINESERVER);
 
 constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
@@ -31,14 +32,6 @@ constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 constexpr QPoint kBackgroundSpot(600, 20);
 // On the vertical axis between two ticks, under the input panel.
 constexpr QPoint kAxisUnderThePanel(316, 610);
-
-QPoint centreOf(ControlId control)
-{
-    const PixelRect area = controlInfo(control).geometry;
-    const PixelRect panel = controlInfo(ControlId::Panel1).geometry;
-    const QPoint parent = controlInfo(control).parent == ControlParent::Panel1 ? QPoint(panel.left, panel.top) : QPoint();
-    return parent + QPoint(area.left + area.width / 2, area.top + area.height / 2);
-}
 
 // The pixels of the client image that show a drawing: those under no control
 // on screen and not of the background's colour; the rest are transparent. The
@@ -102,8 +95,7 @@ const std::vector<Step>& scenario()
         {"the parabola 0.3, -3, 2 typed and plotted with ok",
          [](DesktopSession& session) {
              QVERIFY(session.chooseMenuItem("N7"));
-             for (const auto& [field, text] : {std::pair{kFieldA, kParabolaA}, {kFieldB, kParabolaB}, {kFieldC, kParabolaC}})
-                 session.typeIntoField(field, QString::fromLatin1(text));
+             typeTypicalParabola(session);
              session.clickClient(kOkButton);
          },
          [](const QImage& client) {
@@ -267,12 +259,13 @@ private:
         server.waitForFinished(30000);
     }
 
-    // The recovery files are in %LOCALAPPDATA%\Kurvix of the prefix's users.
+    // The recovery files are in the state folder under each of the prefix's
+    // users' %LOCALAPPDATA%.
     void forgetUnsavedDrawings() const
     {
         const QDir users(withWine().value(QStringLiteral("WINEPREFIX")) + QStringLiteral("/drive_c/users"));
         for (const QString& user : users.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QDir(users.filePath(user + QStringLiteral("/AppData/Local/Kurvix"))).removeRecursively();
+            QDir(windowsRecoveryFolder(users.filePath(user + QStringLiteral("/AppData/Local")))).removeRecursively();
     }
 
     QProcessEnvironment withWine() const
