@@ -19,6 +19,9 @@ namespace kurvix {
 namespace {
 
 constexpr int kMarkRadius = 4;
+// Colours of their own, none of the picture's: the marks stand out on it.
+constexpr QColor kMarkColour(0x00, 0x80, 0x00);
+constexpr QColor kLabelColour(0xFF, 0xFF, 0xE1);
 
 // Where a value of the curve lies on the client area.
 QPointF pointOf(const CurveFormula& curve, long double x, long double y)
@@ -41,7 +44,7 @@ void paintLabel(QPainter& painter, QPointF at, const QString& text)
 {
     const QRectF box = painter.fontMetrics().boundingRect(text).adjusted(-3, -2, 3, 2);
     const QRectF placed = box.translated(at + QPointF(8, -8) - box.bottomLeft());
-    painter.fillRect(placed, QColor(255, 255, 225, 230));
+    painter.fillRect(placed, kLabelColour);
     painter.setPen(Qt::black);
     painter.drawText(placed, Qt::AlignCenter, text);
 }
@@ -211,11 +214,10 @@ void CurveReading::paint(QPainter& painter)
         return;
     }
     painter.setClipping(false);
-    painter.setRenderHint(QPainter::Antialiasing);
     const char separator = drawing_.core().decimalSeparator();
     for (const KeyPoint& point : marks_) {
         const QPointF at = pointOf(*markedCurve_, point.x, point.y);
-        painter.setPen(QPen(Qt::darkBlue, 2));
+        painter.setPen(QPen(kMarkColour, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at, kMarkRadius, kMarkRadius);
         paintLabel(painter, at,

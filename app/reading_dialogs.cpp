@@ -75,7 +75,7 @@ KeyPointsDialog::KeyPointsDialog(QWidget* parent, PointsShower showPoints)
       curveName_(new QLabel(this)),
       otherCurve_(new QComboBox(this)),
       list_(makeList(this, {QStringLiteral("关键点"), QStringLiteral("x"), QStringLiteral("y")})),
-      copy_(new QPushButton(QStringLiteral("复制"), this))
+      copy_(new QPushButton(QStringLiteral("复制(&C)"), this))
 {
     setObjectName(QStringLiteral("keyPointsDialog"));
     setWindowTitle(QStringLiteral("关键点"));
@@ -152,9 +152,9 @@ ValueTableDialog::ValueTableDialog(QWidget* parent, ErrorShower showError)
     form->addRow(QStringLiteral("x 从："), from_);
     form->addRow(QStringLiteral("到："), to_);
     form->addRow(QStringLiteral("步长："), step_);
-    auto* listButton = new QPushButton(QStringLiteral("列表"), this);
-    auto* copyButton = new QPushButton(QStringLiteral("复制"), this);
-    auto* saveButton = new QPushButton(QStringLiteral("保存为 CSV…"), this);
+    auto* listButton = new QPushButton(QStringLiteral("列表(&L)"), this);
+    auto* copyButton = new QPushButton(QStringLiteral("复制(&C)"), this);
+    auto* saveButton = new QPushButton(QStringLiteral("保存为 CSV…(&S)"), this);
     listButton->setDefault(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(listButton, QDialogButtonBox::ActionRole);

@@ -64,12 +64,12 @@ void keyPointsOfTheHardest(benchmark::State& state)
 
 std::vector<Comparison> registerReadingBenchmarks()
 {
-    benchmark::RegisterBenchmark("reading/key-points/hardest", keyPointsOfTheHardest)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("read/key-points/hardest", keyPointsOfTheHardest)->Unit(benchmark::kMillisecond);
     for (const KindCase& kindCase : kKindCases) {
-        benchmark::RegisterBenchmark(("reading/key-points/" + std::string(kindCase.name)).c_str(), keyPointsOfCase,
+        benchmark::RegisterBenchmark(("read/key-points/" + std::string(kindCase.name)).c_str(), keyPointsOfCase,
                                      kindCase)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("reading/table/" + std::string(kindCase.name)).c_str(), tableOfCase, kindCase)
+        benchmark::RegisterBenchmark(("read/table/" + std::string(kindCase.name)).c_str(), tableOfCase, kindCase)
             ->Unit(benchmark::kMillisecond);
     }
     return {};
