@@ -68,6 +68,15 @@ TEST(PointsAction, FindsNoZeroAtAPoleOfTheTangent)
     }
 }
 
+// y = 10^17 tan x stops near its first pole, at x = -14.35, its row past
+// 64 bits: its zeros at -4pi .. 4pi lie beyond the columns it reached.
+TEST(PointsAction, ReadsOnlyTheColumnsACurveReachedBeforeItsFault)
+{
+    const TraceRun run = runTrace(curve("tan1", {"1e17", "1", "0", "0"}) + "points\n");
+    EXPECT_EQ(run.eventsStartingWith("error "), std::vector<std::string>{"error Invalid floating point operation."});
+    EXPECT_EQ(run.eventsStartingWith("point "), std::vector<std::string>{});
+}
+
 TEST(PointsAction, WithACurvesNumberGivesWhereTheLastMeetsIt)
 {
     const std::string twoLines = curve("N4", {"1", "-3"}) + curve("N4", {"-2", "3"});
