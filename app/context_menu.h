@@ -99,7 +99,7 @@ inline constexpr std::array kContextMenu{
     ContextMenuEntry{.item = ContextItem::Command,
                      .name = "traceCurve",
                      .caption = "跟踪",
-                     .command = [](ContextMenuParts& parts) { parts.curveReading.traceAtPointer(); }},
+                     .command = [](ContextMenuParts& parts) { parts.curveReading.traceFromMenu(); }},
     ContextMenuEntry{.item = ContextItem::Command,
                      .name = "keyPoints",
                      .caption = "关键点…",

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -78,6 +79,14 @@ const std::vector<CurveFormula>& CurveReading::curves()
 
 void CurveReading::traceAtPointer() { traceAt(canvas_.mapFromGlobal(QCursor::pos())); }
 
+void CurveReading::traceFromMenu()
+{
+    // Chosen from the menu, the trace is what the user wants the keys for.
+    if (QWidget* focused = QApplication::focusWidget(); qobject_cast<QLineEdit*>(focused))
+        focused->clearFocus();
+    traceAtPointer();
+}
+
 long double CurveReading::markerX(const TraceMarker& marker) const
 {
     const CurveFormula& curve = curves_[marker.curve];
@@ -112,7 +121,10 @@ bool CurveReading::traceAt(QPoint point)
         }
     }
     marker_ = nearest;
-    if (marker_)
+    // The arrows move the marker once the canvas has the keyboard; Shift
+    // while a field has it is most often typing (an E, a capital), which
+    // keeps its field.
+    if (marker_ && !qobject_cast<QLineEdit*>(QApplication::focusWidget()))
         canvas_.setFocus(Qt::OtherFocusReason);
     canvas_.update();
     return marker_.has_value();

@@ -47,8 +47,10 @@ public:
     // Snaps the marker to the curve nearest the point at its column; false,
     // and no marker, where no curve has a value there.
     bool traceAt(QPoint point);
-    // 跟踪: where the pointer is, over the canvas or where its menu opened.
+    // Where the pointer is, over the canvas or where its menu opened.
     void traceAtPointer();
+    // 跟踪: the same, and the arrow keys go to the marker even from a field.
+    void traceFromMenu();
     const std::optional<TraceMarker>& marker() const { return marker_; }
     // "x = X，y = Y" at the marker, Y 无定义 where its curve has no value.
     QString markerText() const;

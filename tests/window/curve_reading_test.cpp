@@ -76,6 +76,22 @@ private slots:
         QVERIFY(!reading().marker());
     }
 
+    // Shift is also how a field's capitals and exponents are typed: with a
+    // field at the keyboard the marker shows and the field keeps the keys.
+    void shiftWhileTypingLeavesTheFieldItsKeys()
+    {
+        plotParabola();
+        auto* field = control<QLineEdit>(ControlId::Edit1);
+        QApplication::setActiveWindow(form_.get());
+        field->setFocus();
+        if (QApplication::focusWidget() != field)
+            QSKIP("the platform gives no widget the keyboard");
+        QVERIFY(reading().traceAt(QPoint(336, 400)));
+        QCOMPARE(QApplication::focusWidget(), field);
+        reading().traceFromMenu();
+        QVERIFY(QApplication::focusWidget() != field);
+    }
+
     void theMarkerShowsOverThePictureNotInIt()
     {
         plotParabola();
