@@ -96,6 +96,9 @@ long double CurveReading::markerX(const TraceMarker& marker) const
 std::optional<long double> CurveReading::markerValue(const TraceMarker& marker) const
 {
     const CurveFormula& curve = curves_[marker.curve];
+    // At a unit length of 0 every offset is x = 0: no column has an x of its own.
+    if (curve.unitLength == 0)
+        return std::nullopt;
     const long double x = markerX(marker);
     return drawnAt(curve, x) ? valueAt(curve, marker.branch, x) : std::nullopt;
 }
@@ -106,8 +109,6 @@ bool CurveReading::traceAt(QPoint point)
     std::optional<TraceMarker> nearest;
     double nearestDistance = 0.0;
     for (std::size_t n = 0; n < all.size(); ++n) {
-        if (all[n].unitLength == 0)
-            continue;
         for (std::size_t branch = 0; branch < branchCount(all[n]); ++branch) {
             const TraceMarker candidate{n, branch, point.x()};
             const std::optional<long double> y = markerValue(candidate);

@@ -16,8 +16,10 @@ namespace {
 using Function = std::function<std::optional<long double>(long double)>;
 
 // Bisection halves a bracket; bracketing 0 or a range of magnitudes it
-// narrows by magnitude first, so it reaches neighbouring numbers in a few
-// hundred steps at most wherever the root lies.
+// narrows by magnitude first, so it reaches neighbouring numbers in under 400
+// steps wherever the root lies (64 a binade, 15 across the exponents, 257
+// down from 0 to the smallest denormal). This bound is never met; it only
+// keeps a loop over floating-point numbers visibly finite.
 constexpr int kMostSteps = 1000;
 // A sign change is a zero when the values at the narrowed bracket are this
 // small beside those at the columns; at a pole they grow, at a jump they stay.
