@@ -36,8 +36,9 @@ public:
         case FunctionKind::LogarithmArgumentKnown: return logarithmArgumentKnown();
         case FunctionKind::ExponentialBaseKnown: return exponential();
         case FunctionKind::PowerExponentKnown: return power();
+        // A kind whose value is not written here yet has none to read.
+        default: throw NoValue{};
         }
-        throw NoValue{};
     }
 
     Real u() const { return u_; }
