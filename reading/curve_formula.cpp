@@ -263,11 +263,16 @@ std::vector<std::vector<long double>> drawnColumns(const CurveFormula& curve)
         const std::int64_t first = std::max({run.first, -reach, std::int64_t{curve.firstOffset}});
         const std::int64_t last = std::min({run.last, reach, std::int64_t{curve.lastOffset}});
         for (std::int64_t i = first; i <= last; ++i) {
-            const long double column = std::nearbyint(sign * static_cast<long double>(i) + curve.cx);
+            // rint rounds half to even as the plotters' columns do (nearbyint
+            // does too, but saves the unit's state for each call).
+            const long double column = std::rint(sign * static_cast<long double>(i) + curve.cx);
             if (column >= 0.0L && column < 2.0L * curve.cx)
                 columns.push_back(sign * static_cast<long double>(i) / u);
         }
-        std::ranges::sort(columns);
+        // Ascending offsets give ascending x, or descending when mirrored or
+        // at a negative unit length.
+        if (sign * u < 0.0L)
+            std::ranges::reverse(columns);
         if (!columns.empty())
             runs.push_back(std::move(columns));
     }

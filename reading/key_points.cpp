@@ -286,10 +286,11 @@ std::string keyPointsText(const std::vector<KeyPoint>& points, char separator)
 std::vector<KeyPoint> keyPoints(const CurveFormula& curve)
 {
     std::vector<KeyPoint> points;
+    const std::vector<std::vector<long double>> runs = drawnColumns(curve);
     for (std::size_t branch = 0; branch < branchCount(curve); ++branch) {
         const Function f = [&](long double x) { return valueAt(curve, branch, x); };
         Scan scan(f);
-        for (const std::vector<long double>& run : drawnColumns(curve)) {
+        for (const std::vector<long double>& run : runs) {
             for (const std::vector<Sample>& stretch : definedStretches(f, run))
                 scan.zerosAndExtrema(stretch, true);
             if (run.front() <= 0.0L && run.back() >= 0.0L)
@@ -307,6 +308,7 @@ std::vector<KeyPoint> keyPoints(const CurveFormula& curve)
 
 std::vector<KeyPoint> intersections(const CurveFormula& curve, const CurveFormula& other)
 {
+    const std::vector<std::vector<long double>> runs = drawnColumns(curve);
     const std::vector<std::vector<long double>> otherRuns = drawnColumns(other);
     const auto withinOther = [&](long double x) {
         return std::ranges::any_of(otherRuns, [&](const auto& run) { return x >= run.front() && x <= run.back(); });
@@ -322,7 +324,7 @@ std::vector<KeyPoint> intersections(const CurveFormula& curve, const CurveFormul
                 return *y - *otherY;
             };
             Scan scan(difference);
-            for (const std::vector<long double>& run : drawnColumns(curve)) {
+            for (const std::vector<long double>& run : runs) {
                 std::vector<long double> shared;
                 std::ranges::copy_if(run, std::back_inserter(shared), withinOther);
                 for (const std::vector<Sample>& stretch : definedStretches(difference, shared))
