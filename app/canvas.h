@@ -47,6 +47,10 @@ public:
 
     // Asks for a repaint of everything drawn since the last one.
     void updateDrawnArea();
+    // Runs `change`, which rewrites the picture (an undo, a redo), and asks
+    // for a repaint of only the tiles whose pixels it changed: on a large
+    // client area that is a small part of it.
+    void updateChangesOf(const std::function<void()>& change);
 
     // Painted over the picture after it, never into it: a view layer that
     // no copy, save or print of the picture holds.

@@ -56,17 +56,29 @@ CurveReading::CurveReading(Canvas& canvas, const Drawing& drawing, WindowService
     : QObject(&canvas),
       canvas_(canvas),
       drawing_(drawing),
-      window_(window),
-      keyPointsDialog_(new KeyPointsDialog(canvas.window(), [this](const CurveFormula& curve,
-                                                                   const std::vector<KeyPoint>& points) {
-          mark(curve, points);
-      })),
-      tableDialog_(new ValueTableDialog(canvas.window(), [this](const QString& text) { window_.showError(text); }))
+      window_(window)
 {
     canvas.setMouseTracking(true);
     // Shift reaches whichever control has the focus, so the whole program is watched.
     qApp->installEventFilter(this);
     canvas.setOverlay([this](QPainter& painter) { paint(painter); });
+}
+
+KeyPointsDialog& CurveReading::keyPointsDialog()
+{
+    if (!keyPointsDialog_)
+        keyPointsDialog_ = new KeyPointsDialog(
+            canvas_.window(), [this](const CurveFormula& curve, const std::vector<KeyPoint>& points) {
+                mark(curve, points);
+            });
+    return *keyPointsDialog_;
+}
+
+ValueTableDialog& CurveReading::tableDialog()
+{
+    if (!tableDialog_)
+        tableDialog_ = new ValueTableDialog(canvas_.window(), [this](const QString& text) { window_.showError(text); });
+    return *tableDialog_;
 }
 
 std::vector<CurveFormula> CurveReading::curvesNow() const { return formulasOf(canvas_.picture().curves()); }
@@ -194,7 +206,7 @@ void CurveReading::showKeyPoints()
         return;
     }
     const std::size_t curve = marker_ ? marker_->curve : all.size() - 1;
-    keyPointsDialog_->read(all, curve, drawing_.core().decimalSeparator());
+    keyPointsDialog().read(all, curve, drawing_.core().decimalSeparator());
     keyPointsDialog_->exec();
 }
 
@@ -205,7 +217,7 @@ void CurveReading::showTable()
         window_.tell(QStringLiteral("画布上还没有曲线。"));
         return;
     }
-    tableDialog_->offer(all, marker_ ? marker_->curve : all.size() - 1, drawing_.core().decimalSeparator());
+    tableDialog().offer(all, marker_ ? marker_->curve : all.size() - 1, drawing_.core().decimalSeparator());
     tableDialog_->exec();
 }
 

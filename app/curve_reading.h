@@ -41,8 +41,9 @@ class CurveReading final : public QObject {
 public:
     CurveReading(Canvas& canvas, const Drawing& drawing, WindowServices& window);
 
-    KeyPointsDialog& keyPointsDialog() { return *keyPointsDialog_; }
-    ValueTableDialog& tableDialog() { return *tableDialog_; }
+    // Made when first asked for: the window starts without them.
+    KeyPointsDialog& keyPointsDialog();
+    ValueTableDialog& tableDialog();
 
     // Snaps the marker to the curve nearest the point at its column; false,
     // and no marker, where no curve has a value there.
@@ -81,8 +82,8 @@ private:
     Canvas& canvas_;
     const Drawing& drawing_;
     WindowServices& window_;
-    KeyPointsDialog* keyPointsDialog_;
-    ValueTableDialog* tableDialog_;
+    KeyPointsDialog* keyPointsDialog_ = nullptr;
+    ValueTableDialog* tableDialog_ = nullptr;
     std::vector<CurveFormula> curves_;
     std::optional<TraceMarker> marker_;
     std::optional<CurveFormula> markedCurve_;

@@ -16,5 +16,6 @@ std::vector<Comparison> registerUndoBenchmarks();
 std::vector<Comparison> registerReadingBenchmarks();
 std::vector<Comparison> registerTypedFunctionBenchmarks();
 std::vector<Comparison> registerViewBenchmarks();
+std::vector<Comparison> registerWindowUndoBenchmark();
 
 }  // namespace kurvix::bench
