@@ -34,7 +34,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       pictureExport_(new PictureExport(*canvas_, *this)),
       drawingFiles_(new DrawingFiles(*canvas_, drawing_, *this)),
       dynamicGraph_(new DynamicGraph(*canvas_, drawing_, *this)),
-      contextMenu_(*canvas_, {*pictureExport_, *drawingFiles_, *dynamicGraph_, drawing_}),
+      curveReading_(new CurveReading(*canvas_, drawing_, *this)),
+      contextMenu_(*canvas_, {*pictureExport_, *drawingFiles_, *dynamicGraph_, *curveReading_, drawing_}),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));

@@ -26,7 +26,11 @@ In a coefficient field Up and Down (or the mouse wheel) step its number by one
 unit of its last decimal place, Page Up and Page Down by ten, and move the
 last curve with it; in the typed function they step the number at the caret.
 动态作图… in the drawing area's context menu plays a coefficient over a
-range, as a family of curves or one moving curve; Escape stops it.
+range, as a family of curves or one moving curve; Escape stops it. Holding
+Shift over the drawing area (or 跟踪 there) shows x and y on the nearest
+curve, the arrow keys move along it and between curves; 关键点… lists and
+marks its zeros, extrema and intersections, and 函数值表… lists a table of
+values to copy or save as CSV.
 
   -h, --help     print this help and exit
       --version  print the version and exit

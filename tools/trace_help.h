@@ -45,8 +45,19 @@ or CRLF, hold at most 4096 bytes of UTF-8 and may follow a byte-order mark):
   record          print the drawing's record as a drawing file, each line
                   after "record "
   undo, redo      take back the last command, or run it again
+  points          print the last curve's zeros, minima, maxima and
+                  y-intercept over the columns it was drawn at, by x, as
+                  point KIND X Y (KIND zero, minimum, maximum, y-intercept)
+  points N        print where the last curve meets the N-th curve drawn since
+                  the canvas was blanked, as point intersection X Y
+  table FROM TO STEP
+                  print the last curve's value from FROM to TO by STEP (plain
+                  decimals, at most 10000 rows) as row X Y, Y being undefined
+                  where the curve has none; a conic gives two rows for each X
 
-Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close.
+Events: pixel X Y COLOR, message TEXT, error TEXT, pause MS, close; and for
+points and table, which draw and record nothing, point and row lines, their
+numbers with 10 significant digits and "." as the separator.
 
 Options:
   -h, --help     print this help and exit

@@ -455,11 +455,9 @@ private slots:
     void closeQuestionMidGraphIsAnswered()
     {
         DesktopSession session;
-        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
-        QVERIFY2(session.startWindowManager(QStringLiteral(KURVIX_OPENBOX)), qPrintable(session.failure()));
-        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
-        QVERIFY(session.chooseMenuItem("N7"));
-        QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
+        startWithTheParabolaChosen(session);
+        if (QTest::currentTestFailed())
+            return;
         typeTypicalParabola(session);
 
         QSet<QString> seen = session.visibleWindowsOfProgram();
@@ -483,7 +481,86 @@ private slots:
             QFAIL(failureWithScreenshot(session, QStringLiteral("the graph stopped with the question")));
     }
 
+    // The parabola y = x^2 - 2x - 3 read in the real window: Shift over it
+    // shows the marker's label, the arrows move it along; 关键点… marks its
+    // zeros, vertex and y-intercept and copies their list; 函数值表… copies
+    // a table a spreadsheet pastes as two columns.
+    void theParabolaIsReadOffTheScreen()
+    {
+        DesktopSession session;
+        startWithTheParabolaChosen(session);
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto& [field, text] : {std::pair{kFieldA, "1"}, {kFieldB, "-2"}, {kFieldC, "-3"}})
+            session.typeIntoField(field, QString::fromLatin1(text));
+        session.clickClient(kOkButton);
+        QVERIFY(waitFor([&] { return session.clientImage().pixel(336, 400) == kRed; }));
+
+        session.pressKeyAt(QPoint(336, 395), QStringLiteral("shift"));
+        std::optional<QRect> label;
+        if (!waitFor([&] { return (label = areaOf(session.clientImage(), kLabelColour)).has_value(); }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("Shift shows no marker")));
+        for (int step = 0; step < 10; ++step)
+            session.pressKey(QStringLiteral("Right"));
+        std::optional<QRect> moved;
+        if (!waitFor([&] {
+                moved = areaOf(session.clientImage(), kLabelColour);
+                return moved && moved->left() >= label->left() + 10;
+            }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the arrows do not move the marker")));
+
+        QSet<QString> seen = session.visibleWindowsOfProgram();
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "keyPoints"));
+        QVERIFY(!waitForFocusedBox(session, seen).isEmpty());
+        session.pressKey(QStringLiteral("alt+c"));
+        QString copied;
+        const QString keyPoints = QStringLiteral("零点\t-1\t0\ny 轴截距\t0\t-3\n极小值\t1\t-4\n零点\t3\t0\n");
+        if (!waitFor([&] { return (copied = session.clipboardText()) == keyPoints; }))
+            QFAIL(qPrintable(QStringLiteral("key points copied as ") + copied));
+        session.pressKey(QStringLiteral("Escape"));
+        for (const QPoint point : {QPoint(296, 320), QPoint(316, 380), QPoint(336, 400), QPoint(376, 320)})
+            if (!waitFor([&] { return areaOf(session.clientImage().copy(QRect(point - QPoint(6, 6), QSize(13, 13))),
+                                              kMarkColour).has_value(); }))
+                QFAIL(failureWithScreenshot(session, QStringLiteral("no mark at (%1, %2)").arg(point.x()).arg(point.y())));
+
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "valueTable"));
+        QVERIFY(!waitForFocusedBox(session, seen).isEmpty());
+        session.pressKey(QStringLiteral("alt+l"));  // 列表, x from -5 to 5 by 1
+        session.pressKey(QStringLiteral("alt+c"));
+        if (!waitFor([&] { return (copied = session.clipboardText()).startsWith(QStringLiteral("x\ty\n-5\t32\n")); }))
+            QFAIL(qPrintable(QStringLiteral("the table copied as ") + copied));
+        const QStringList lines = copied.trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 12);
+        for (const QString& line : lines)
+            QCOMPARE(line.split(QLatin1Char('\t')).size(), 2);
+        QCOMPARE(lines.last(), QStringLiteral("5\t12"));
+    }
+
 private:
+    // The program under a window manager, the parabola chosen from the menu
+    // and the window with the keyboard.
+    static void startWithTheParabolaChosen(DesktopSession& session)
+    {
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.startWindowManager(QStringLiteral(KURVIX_OPENBOX)), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QVERIFY(session.chooseMenuItem("N7"));
+        QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
+    }
+    // The marker's label and the marks, in colours of their own.
+    static constexpr QRgb kLabelColour = qRgb(0xFF, 0xFF, 0xE1);
+    static constexpr QRgb kMarkColour = qRgb(0x00, 0x80, 0x00);
+    // Where the image shows the colour, or nothing.
+    static std::optional<QRect> areaOf(const QImage& image, QRgb colour)
+    {
+        QRect area;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    area |= QRect(x, y, 1, 1);
+        return area.isNull() ? std::nullopt : std::optional<QRect>(area);
+    }
+
     // The client area above the input panel, where no caret blinks.
     static QImage pictureAbovePanel(const DesktopSession& session)
     {

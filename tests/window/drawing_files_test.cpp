@@ -106,7 +106,8 @@ private slots:
                                      QStringLiteral("打印… Ctrl+P"), QStringLiteral("-"), QStringLiteral("打开作图… Ctrl+O"),
                                      QStringLiteral("最近的作图 "), QStringLiteral("保存作图… Ctrl+Shift+S"), QStringLiteral("-"),
                                      QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y"), QStringLiteral("-"),
-                                     QStringLiteral("动态作图… ")}));
+                                     QStringLiteral("动态作图… "), QStringLiteral("-"), QStringLiteral("跟踪 "),
+                                     QStringLiteral("关键点… "), QStringLiteral("函数值表… ")}));
         // Both redo keys on every platform, whatever its own are.
         const auto* undo = form_->canvas().findChild<QAction*>(QStringLiteral("undoDrawing"));
         const auto* redo = form_->canvas().findChild<QAction*>(QStringLiteral("redoDrawing"));
