@@ -20,7 +20,7 @@ namespace {
 
 CurveFormula formulaOf(const KindCase& kindCase)
 {
-    return {kindCase.kind, coefficientsOf(kindCase), kStartingUnitLength, kStartingClientSize.width / 2.0,
+    return {kindCase.kind, readCase(kindCase).k, kStartingUnitLength, kStartingClientSize.width / 2.0,
             kStartingClientSize.height / 2.0};
 }
 
@@ -66,6 +66,8 @@ std::vector<Comparison> registerReadingBenchmarks()
 {
     benchmark::RegisterBenchmark("read/key-points/hardest", keyPointsOfTheHardest)->Unit(benchmark::kMillisecond);
     for (const KindCase& kindCase : kKindCases) {
+        if (hasTypedFormula(kindCase))
+            continue;
         benchmark::RegisterBenchmark(("read/key-points/" + std::string(kindCase.name)).c_str(), keyPointsOfCase,
                                      kindCase)
             ->Unit(benchmark::kMillisecond);

@@ -47,7 +47,8 @@ std::vector<CurveFormula> curvesToCompare()
 {
     std::vector<CurveFormula> curves;
     for (const FunctionKindInfo& info : kFunctionKinds)
-        curves.push_back(formulaOf(info.kind, sampleCoefficients(info)));
+        if (!hasTypedFormula(info))
+            curves.push_back(formulaOf(info.kind, sampleCoefficients(info)));
     curves.push_back(formulaOf(FunctionKind::ConicSection, {4, 9}));
     curves.push_back(formulaOf(FunctionKind::ConicSection, {2, -1}));
     curves.push_back(formulaOf(FunctionKind::Tangent, {1, 1, 0, 0}));
@@ -63,7 +64,8 @@ TEST(CurveValues, LieOnTheRowsThePlotterDrew)
         SCOPED_TRACE(std::string(kindInfo(curve.kind).name) + " " + std::to_string(curve.coefficients.a) + " " +
                      std::to_string(curve.coefficients.b));
         RecordingSurface surface(kWidth, kHeight);
-        kindInfo(curve.kind).plotter(PlotFrame::centredOn(surface, curve.unitLength), curve.coefficients);
+        std::get<FixedFormula>(kindInfo(curve.kind).formula)
+            .plotter(PlotFrame::centredOn(surface, curve.unitLength), curve.coefficients);
         std::map<std::int32_t, std::multiset<std::int32_t>> rowsByColumn;
         for (const testing::Pixel& pixel : surface.pixels)
             rowsByColumn[pixel.x].insert(pixel.y);
