@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "bench/benchmarks.h"
 #include "bench/kind_cases.h"
 #include "input/control_layout.h"
+#include "input/typed_function.h"
 #include "input/unit_length_setting.h"
 #include "reading/key_points.h"
 #include "reading/value_table.h"
@@ -18,15 +21,27 @@ namespace kurvix::bench {
 
 namespace {
 
-CurveFormula formulaOf(const KindCase& kindCase)
+CurveFormula onStartingClientArea(FunctionKind kind, ReadCase read)
 {
-    return {kindCase.kind, readCase(kindCase).k, kStartingUnitLength, kStartingClientSize.width / 2.0,
-            kStartingClientSize.height / 2.0};
+    CurveFormula curve{kind, read.k, kStartingUnitLength, kStartingClientSize.width / 2.0,
+                       kStartingClientSize.height / 2.0};
+    curve.typed = std::move(read.typed);
+    return curve;
 }
 
-void keyPointsOfCase(benchmark::State& state, const KindCase& kindCase)
+CurveFormula formulaOf(const KindCase& kindCase) { return onStartingClientArea(kindCase.kind, readCase(kindCase)); }
+
+// Typed functions a lesson reads: a pole, a half line, two pieces, a corner
+// on the axis, the bisection lesson's logarithm.
+constexpr std::string_view kTypedTexts[] = {"x^2-1", "1/x", "sqrt(x)", "if(x<0,-x,x^2)", "abs(x-1)", "ln(x)+2x-6"};
+
+CurveFormula typedFormulaOf(std::string_view text)
 {
-    const CurveFormula curve = formulaOf(kindCase);
+    return onStartingClientArea(FunctionKind::Typed, ReadCase{{}, parseTypedFunction(text, '.')});
+}
+
+void keyPointsOf(benchmark::State& state, const CurveFormula& curve)
+{
     for (auto _ : state)
         benchmark::DoNotOptimize(keyPoints(curve));
     state.counters["points"] = static_cast<double>(keyPoints(curve).size());
@@ -34,9 +49,8 @@ void keyPointsOfCase(benchmark::State& state, const KindCase& kindCase)
 
 // From -50 to 49.99 by 0.01: 10,000 rows; half as many x for the conic's
 // two rows each.
-void tableOfCase(benchmark::State& state, const KindCase& kindCase)
+void tableOf(benchmark::State& state, const CurveFormula& curve)
 {
-    const CurveFormula curve = formulaOf(kindCase);
     const TableRange range = branchCount(curve) == 1 ? TableRange{"-50", "49.99", "0.01"}
                                                      : TableRange{"-25", "24.99", "0.01"};
     for (auto _ : state)
@@ -65,15 +79,15 @@ void keyPointsOfTheHardest(benchmark::State& state)
 std::vector<Comparison> registerReadingBenchmarks()
 {
     benchmark::RegisterBenchmark("read/key-points/hardest", keyPointsOfTheHardest)->Unit(benchmark::kMillisecond);
-    for (const KindCase& kindCase : kKindCases) {
-        if (hasTypedFormula(kindCase))
-            continue;
-        benchmark::RegisterBenchmark(("read/key-points/" + std::string(kindCase.name)).c_str(), keyPointsOfCase,
-                                     kindCase)
+    const auto registerCurve = [](const std::string& name, const CurveFormula& curve) {
+        benchmark::RegisterBenchmark(("read/key-points/" + name).c_str(), keyPointsOf, curve)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("read/table/" + std::string(kindCase.name)).c_str(), tableOfCase, kindCase)
-            ->Unit(benchmark::kMillisecond);
-    }
+        benchmark::RegisterBenchmark(("read/table/" + name).c_str(), tableOf, curve)->Unit(benchmark::kMillisecond);
+    };
+    for (const KindCase& kindCase : kKindCases)
+        registerCurve(std::string(kindCase.name), formulaOf(kindCase));
+    for (const std::string_view text : kTypedTexts)
+        registerCurve("typed " + std::string(text), typedFormulaOf(text));
     return {};
 }
 

@@ -76,6 +76,7 @@ void plotSelectedKind(const Panel& panel, Surface& surface, std::int32_t unitLen
         const TypedCurve curve = parseTypedCurve(panel, localeDecimalSeparator);
         facts.coefficients = curve.parameters;
         facts.typedText = panel.text(kFormulaField);
+        facts.decimalSeparator = localeDecimalSeparator;
         drawCurve(surface, facts, [&] { plotTypedFunction(frame, curve.function, curve.parameters); });
     }
 }

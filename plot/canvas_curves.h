@@ -26,7 +26,9 @@ struct CurvePoint {
 // What a curve was drawn from: its kind (the index of its row in the kind
 // table, which this layer does not know), the fields' texts as typed, the
 // numbers read from them, the unit length, the centre of its frame, and the
-// text of a typed function.
+// text of a typed function with the decimal separator it was read with: the
+// same text reads otherwise under the other separator ("1,5" is a number
+// under ',' and two arguments under '.').
 struct CurveFacts {
     std::size_t kind = 0;
     std::array<std::string, 4> fields;
@@ -35,6 +37,7 @@ struct CurveFacts {
     double cx = 0.0;
     double cy = 0.0;
     std::string typedText = {};  // a typed function's text as typed; empty for a fixed formula
+    char decimalSeparator = '.';
 };
 
 struct Curve {

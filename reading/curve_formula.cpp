@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/command_error.h"
 #include "plot/real.h"
 
 namespace kurvix {
@@ -36,7 +37,8 @@ public:
         case FunctionKind::LogarithmArgumentKnown: return logarithmArgumentKnown();
         case FunctionKind::ExponentialBaseKnown: return exponential();
         case FunctionKind::PowerExponentKnown: return power();
-        // A kind whose value is not written here yet has none to read.
+        // A kind whose value is not written here has none to read; the
+        // typed kind's is its function's own (valueAt).
         default: throw NoValue{};
         }
     }
@@ -203,6 +205,8 @@ std::vector<OffsetRun> sweptOffsets(const CurveFormula& curve)
     case FunctionKind::LogarithmArgumentKnown:
         return {k.b > 0.0 ? OffsetRun{1, kHalfWidth} : OffsetRun{-kHalfWidth, -1}};
     case FunctionKind::PowerExponentKnown: return {{1, kHalfWidth}};
+    // The others sweep every offset, the typed kind too: a column where its
+    // function has no value is one the reading finds none at either.
     default: return {{-kHalfWidth, kHalfWidth}};
     }
 }
@@ -211,6 +215,18 @@ std::vector<OffsetRun> sweptOffsets(const CurveFormula& curve)
 bool mirrored(const CurveFormula& curve)
 {
     return curve.kind == FunctionKind::PowerExponentKnown && !(curve.coefficients.b > 0.0);
+}
+
+// The typed function a curve was drawn from, parsed again with the separator
+// the plot read it with; the plot parsed the same text, so this never refuses
+// one, but a curve whose text does not parse is one the reading cannot read.
+std::optional<TypedFunction> typedFunctionOf(const CurveFacts& facts)
+{
+    try {
+        return parseTypedFunction(facts.typedText, facts.decimalSeparator);
+    } catch (const CommandError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -223,7 +239,13 @@ std::vector<CurveFormula> formulasOf(const CanvasCurves& curves)
         if (curve.points.empty() || curve.facts.kind >= kFunctionKinds.size())
             continue;
         const CurveFacts& facts = curve.facts;
-        CurveFormula formula{kFunctionKinds[facts.kind].kind, facts.coefficients, facts.unitLength, facts.cx, facts.cy};
+        const FunctionKindInfo& info = kFunctionKinds[facts.kind];
+        CurveFormula formula{info.kind, facts.coefficients, facts.unitLength, facts.cx, facts.cy};
+        if (hasTypedFormula(info)) {
+            formula.typed = typedFunctionOf(facts);
+            if (!formula.typed)
+                continue;
+        }
         // Points past the most kept are not known: the sweep is taken whole.
         if (!curve.pointsDropped) {
             const auto [lowest, highest] = std::ranges::minmax(curve.points, {}, &CurvePoint::offset);
@@ -239,6 +261,8 @@ std::size_t branchCount(const CurveFormula& curve) { return curve.kind == Functi
 
 std::optional<long double> valueAt(const CurveFormula& curve, std::size_t branch, long double x)
 {
+    if (curve.typed)
+        return curve.typed->valueAt(x, curve.coefficients);
     try {
         const RowFromCentre row(curve, x);
         return (-row.at(curve.kind, branch) / row.u()).value();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/function_kind.h"
+#include "input/typed_function.h"
 #include "plot/canvas_curves.h"
 #include "plot/plot_frame.h"
 
@@ -15,7 +16,8 @@ namespace kurvix {
 
 // What a curve on the canvas was drawn from: its kind, the numbers read from
 // its fields, the unit length and the centre of its frame, which also gives
-// the width of the client area it was drawn on (twice the centre's x).
+// the width of the client area it was drawn on (twice the centre's x), and
+// for the typed kind its text parsed as the plot parsed it.
 struct CurveFormula {
     FunctionKind kind = FunctionKind::StraightLine;
     Coefficients coefficients;
@@ -26,6 +28,7 @@ struct CurveFormula {
     // than the kind's own when a fault stopped it.
     std::int32_t firstOffset = std::numeric_limits<std::int32_t>::min();
     std::int32_t lastOffset = std::numeric_limits<std::int32_t>::max();
+    std::optional<TypedFunction> typed = std::nullopt;
     bool operator==(const CurveFormula&) const = default;
 };
 
@@ -43,7 +46,8 @@ std::size_t branchCount(const CurveFormula& curve);
 // column offset x*u, and divided by u. Nothing where a term faults (a
 // logarithm of 0 or less, a division by 0, an overflow), where the tangent's
 // stored cosine is 0, or where the logarithm's base x*b is exactly 1: where
-// the plotter has no point, the curve has no value.
+// the plotter has no point, the curve has no value. A typed function's value
+// is the one its sweep rounds to a row, f(x) with a-d put in.
 std::optional<long double> valueAt(const CurveFormula& curve, std::size_t branch, long double x);
 
 // The x of each column the curve was drawn at and that lies on the client

@@ -22,6 +22,15 @@ std::string curve(const char* menuItem, const std::vector<std::string>& fields)
     return script + "click Button1\n";
 }
 
+// The typed kind with its text and the fields a, b, c, d it names.
+std::string typedCurve(const std::string& text, const std::vector<std::string>& fields = {})
+{
+    std::string script = "click N21\nset Edit5 " + text + "\n";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        script += "set Edit" + std::to_string(i + 1) + " " + fields[i] + "\n";
+    return script + "click Button1\n";
+}
+
 std::vector<std::string> readings(const std::string& script)
 {
     const TraceRun run = runTrace(script);
@@ -95,6 +104,29 @@ TEST(TableAction, ListsTheLogarithmUndefinedLeftOfTheAxis)
               (std::vector<std::string>{"row -2 undefined", "row -1.5 undefined", "row -1 undefined",
                                         "row -0.5 undefined", "row 0 undefined", "row 0.5 -0.3010299957",
                                         "row 1 0", "row 1.5 0.1760912591", "row 2 0.3010299957"}));
+}
+
+// The typed kind read off its text with a-d put in, and with the separator
+// its text was typed with: under ',' "2,25" is one number.
+TEST(ReadingActions, ReadTheTypedKind)
+{
+    const struct {
+        std::string script;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {typedCurve("ln(x)+2x-6") + "points\n", {"point zero 2.534919132 0"}},
+        {typedCurve("a*x+b", {"-2", "3"}) + "points\n", {"point y-intercept 0 3", "point zero 1.5 0"}},
+        {typedCurve("1/x") + "points\ntable -1 1 1\n", {"row -1 -1", "row 0 undefined", "row 1 1"}},
+        {typedCurve("sqrt(x)") + "table -1 1 0.5\n",
+         {"row -1 undefined", "row -0.5 undefined", "row 0 0", "row 0.5 0.7071067812", "row 1 1"}},
+        {"decimal-separator ,\n" + typedCurve("x^2-2,25") + "points\n",
+         {"point zero -1.5 0", "point minimum 0 -2.25", "point y-intercept 0 -2.25", "point zero 1.5 0"}},
+        {typedCurve("x^2") + typedCurve("x+2") + "points 1\n", {"point intersection -1 1", "point intersection 2 4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(readings(c.script), c.lines);
+    }
 }
 
 TEST(ReadingActions, PrintNothingElseAndAreNotRecorded)

@@ -9,11 +9,13 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "input/function_kind.h"
 #include "input/number_conversion.h"
+#include "input/typed_function.h"
 #include "reading/key_points.h"
 #include "reading/number_text.h"
 #include "reading/value_table.h"
@@ -32,6 +34,14 @@ CurveFormula formulaOf(FunctionKind kind, Coefficients k, std::int32_t unitLengt
     return {kind, k, unitLength, kWidth / 2.0, kHeight / 2.0};
 }
 
+// A typed function as the plot reads it, with '.' as the separator.
+CurveFormula typedFormulaOf(std::string_view text, Coefficients k = {})
+{
+    CurveFormula curve = formulaOf(FunctionKind::Typed, k);
+    curve.typed = parseTypedFunction(text, '.');
+    return curve;
+}
+
 Coefficients sampleCoefficients(const FunctionKindInfo& info)
 {
     double values[4] = {};
@@ -42,30 +52,50 @@ Coefficients sampleCoefficients(const FunctionKindInfo& info)
 
 // Every kind's sample curve and a few that take other paths: the hyperbolas,
 // an ellipse, the tangent near its poles, the logarithm's skipped column, the
-// power mirrored to the left.
+// power mirrored to the left; typed functions with a pole, a half line, two
+// pieces, a corner on the axis, a logarithm's gap and rows past 32 bits.
 std::vector<CurveFormula> curvesToCompare()
 {
     std::vector<CurveFormula> curves;
-    for (const FunctionKindInfo& info : kFunctionKinds)
-        if (!hasTypedFormula(info))
+    for (const FunctionKindInfo& info : kFunctionKinds) {
+        if (const auto* typed = std::get_if<TypedFormula>(&info.formula))
+            curves.push_back(typedFormulaOf(typed->sampleText, sampleCoefficients(info)));
+        else
             curves.push_back(formulaOf(info.kind, sampleCoefficients(info)));
+    }
     curves.push_back(formulaOf(FunctionKind::ConicSection, {4, 9}));
     curves.push_back(formulaOf(FunctionKind::ConicSection, {2, -1}));
     curves.push_back(formulaOf(FunctionKind::Tangent, {1, 1, 0, 0}));
     curves.push_back(formulaOf(FunctionKind::LogarithmArgumentKnown, {1, 2, 2, 0}));
     curves.push_back(formulaOf(FunctionKind::PowerExponentKnown, {1, -1, 2, 0}));
     curves.push_back(formulaOf(FunctionKind::Cubic, {0.4, -0.1, -0.2, -1.5}, 7));
+    for (const char* text : {"x^2-1", "1/x", "sqrt(x)", "if(x<0,-x,x^2)", "abs(x-1)", "ln(x)+2x-6", "exp(x^2)"})
+        curves.push_back(typedFormulaOf(text));
+    curves.push_back(typedFormulaOf("a*x^3+b/x", {0.3, -7}));
     return curves;
+}
+
+void plot(const CurveFormula& curve, Surface& surface)
+{
+    const PlotFrame frame = PlotFrame::centredOn(surface, curve.unitLength);
+    if (curve.typed)
+        plotTypedFunction(frame, *curve.typed, curve.coefficients);
+    else
+        std::get<FixedFormula>(kindInfo(curve.kind).formula).plotter(frame, curve.coefficients);
+}
+
+std::string describe(const CurveFormula& curve)
+{
+    return std::string(kindInfo(curve.kind).name) + " " + (curve.typed ? curve.typed->canonicalForm() + " " : "") +
+           std::to_string(curve.coefficients.a) + " " + std::to_string(curve.coefficients.b);
 }
 
 TEST(CurveValues, LieOnTheRowsThePlotterDrew)
 {
     for (const CurveFormula& curve : curvesToCompare()) {
-        SCOPED_TRACE(std::string(kindInfo(curve.kind).name) + " " + std::to_string(curve.coefficients.a) + " " +
-                     std::to_string(curve.coefficients.b));
+        SCOPED_TRACE(describe(curve));
         RecordingSurface surface(kWidth, kHeight);
-        std::get<FixedFormula>(kindInfo(curve.kind).formula)
-            .plotter(PlotFrame::centredOn(surface, curve.unitLength), curve.coefficients);
+        plot(curve, surface);
         std::map<std::int32_t, std::multiset<std::int32_t>> rowsByColumn;
         for (const testing::Pixel& pixel : surface.pixels)
             rowsByColumn[pixel.x].insert(pixel.y);
@@ -78,10 +108,14 @@ TEST(CurveValues, LieOnTheRowsThePlotterDrew)
                     const std::optional<long double> y = valueAt(curve, branch, x);
                     if (!y)
                         continue;
-                    hasValue = true;
                     const long double row = curve.cy - *y * curve.unitLength;
-                    if (std::fabs(row) > 0x1p31L)
-                        continue;  // drawn at the row's low 32 bits
+                    // The fixed plotters draw such a row at its low 32 bits;
+                    // the typed one leaves it out.
+                    if (std::fabs(row) > 0x1p31L) {
+                        hasValue = hasValue || !curve.typed;
+                        continue;
+                    }
+                    hasValue = true;
                     const auto& rows = rowsByColumn[column];
                     const bool onARow = std::ranges::any_of(rows, [&](std::int32_t drawn) {
                         return std::fabs(drawn - row) <= 0.5L + 1e-9L * std::fabs(row);
@@ -152,7 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the branches meet on the axis they give one zero.
         KeyPointCase{"Circle", formulaOf(FunctionKind::ConicSection, {4, 4}),
                      {"minimum 0 -2", "y-intercept 0 -2", "maximum 0 2", "y-intercept 0 2", "zero 2 0"}},
-        KeyPointCase{"Flat", formulaOf(FunctionKind::Sine, {1, 0, 0.5, 0}), {"y-intercept 0 1"}}),
+        KeyPointCase{"Flat", formulaOf(FunctionKind::Sine, {1, 0, 0.5, 0}), {"y-intercept 0 1"}},
+        KeyPointCase{"TypedParabola", typedFormulaOf("x^2-1"),
+                     {"zero -1 0", "minimum 0 -1", "y-intercept 0 -1", "zero 1 0"}},
+        // Both branches of 1/x change sign across x = 0, where it has no value.
+        KeyPointCase{"TypedPole", typedFormulaOf("1/x"), {}},
+        KeyPointCase{"TypedHalfLine", typedFormulaOf("sqrt(x)"), {"zero 0 0", "y-intercept 0 0"}},
+        KeyPointCase{"TypedPieces", typedFormulaOf("if(x<0,-x,x^2)"), {"zero 0 0", "minimum 0 0", "y-intercept 0 0"}},
+        // A corner touching the axis between no two columns' signs.
+        KeyPointCase{"TypedCorner", typedFormulaOf("abs(x-1)"), {"y-intercept 0 1", "zero 1 0", "minimum 1 0"}},
+        // The bisection lesson's root, 2.5349191320...
+        KeyPointCase{"TypedBisectionLesson", typedFormulaOf("ln(x)+2x-6"), {"zero 2.534919132 0"}}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(KeyPointsOfTheTangent, HaveItsZerosAndNoneAtAPole)
