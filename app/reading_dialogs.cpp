@@ -21,6 +21,7 @@
 #include "app/utf8_text.h"
 #include "files/whole_file.h"
 #include "reading/number_text.h"
+#include "view/formula_text.h"
 
 namespace kurvix {
 
@@ -54,10 +55,23 @@ QString askForCsvFile(QWidget* parent)
         QStringLiteral("CSV 文件 (*.csv)"));
 }
 
+// A typed curve by its legend's line, its text with a-d put in.
+QString typedCurveName(const CurveFormula& curve, std::size_t number)
+{
+    CurveFacts facts;
+    facts.kind = static_cast<std::size_t>(curve.kind);
+    facts.coefficients = curve.coefficients;
+    facts.typedText = curve.typedText;
+    facts.decimalSeparator = curve.decimalSeparator;
+    return QStringLiteral("第 %1 条：%2").arg(number).arg(fromUtf8(writtenFormula(facts, curve.decimalSeparator)));
+}
+
 }  // namespace
 
 QString curveName(const CurveFormula& curve, std::size_t number, char separator)
 {
+    if (curve.typed)
+        return typedCurveName(curve, number);
     const FunctionKindInfo& info = kindInfo(curve.kind);
     const Coefficients& k = curve.coefficients;
     const long double values[] = {k.a, k.b, k.c, k.d};

@@ -245,6 +245,8 @@ std::vector<CurveFormula> formulasOf(const CanvasCurves& curves)
             formula.typed = typedFunctionOf(facts);
             if (!formula.typed)
                 continue;
+            formula.typedText = facts.typedText;
+            formula.decimalSeparator = facts.decimalSeparator;
         }
         // Points past the most kept are not known: the sweep is taken whole.
         if (!curve.pointsDropped) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "input/function_kind.h"
@@ -29,6 +30,8 @@ struct CurveFormula {
     std::int32_t firstOffset = std::numeric_limits<std::int32_t>::min();
     std::int32_t lastOffset = std::numeric_limits<std::int32_t>::max();
     std::optional<TypedFunction> typed = std::nullopt;
+    std::string typedText = {};  // as typed, and its separator: what names the curve
+    char decimalSeparator = '.';
     bool operator==(const CurveFormula&) const = default;
 };
 

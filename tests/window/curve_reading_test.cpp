@@ -130,6 +130,28 @@ private slots:
         QVERIFY(tableText(reading().keyPointsDialog().pointList()).contains(QStringLiteral("交点 2 -1")));
     }
 
+    // A typed curve reads as the others do, and the dialog names it by its
+    // text, so that two typed curves are told apart.
+    void aTypedCurveIsReadAndNamedByItsText()
+    {
+        trigger("N21");
+        type(kFormulaField, QStringLiteral("x^2"));
+        press(ControlId::Button1);
+        type(kFormulaField, QStringLiteral("x+a"));
+        type(kCoefficientFields[0], QStringLiteral("2"));
+        press(ControlId::Button1);
+        QTimer::singleShot(0, form_.get(), [this] {
+            KeyPointsDialog& dialog = reading().keyPointsDialog();
+            dialog.otherCurve().setCurrentIndex(1);
+            dialog.reject();
+        });
+        reading().showKeyPoints();
+        KeyPointsDialog& dialog = reading().keyPointsDialog();
+        QCOMPARE(dialog.otherCurve().itemText(1), QStringLiteral("第 1 条：y=x^2"));
+        QCOMPARE(tableText(dialog.pointList()),
+                 QStringLiteral("零点 -2 0\ny 轴截距 0 2\n交点 -1 1\n交点 2 4"));
+    }
+
     void noCurveNoReading()
     {
         reading().showKeyPoints();
