@@ -26,7 +26,9 @@ int main(int argc, char** argv)
     for (const auto& registerGroup : {kurvix::bench::registerPlotBenchmarks, kurvix::bench::registerCanvasBenchmarks,
                                       kurvix::bench::registerDemonstrationBenchmark,
                                       kurvix::bench::registerPictureFileBenchmarks,
-                                      kurvix::bench::registerUndoBenchmarks, kurvix::bench::registerViewBenchmarks}) {
+                                      kurvix::bench::registerUndoBenchmarks,
+                                      kurvix::bench::registerTypedFunctionBenchmarks,
+                                      kurvix::bench::registerViewBenchmarks}) {
         const std::vector<kurvix::bench::Comparison> group = registerGroup();
         comparisons.insert(comparisons.end(), group.begin(), group.end());
     }

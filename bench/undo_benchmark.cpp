@@ -94,14 +94,15 @@ void registerUndoRedo(const std::string& name, PixelSize client, Session::Start 
     })->Unit(benchmark::kMillisecond);
 }
 
-// Opening the changing-sizes drawing, which the replay budget refuses at the
-// picture's limit: the time to the box, and the commands replayed.
-void registerRefusedOpening(int commands)
+// Opening an adversarial drawing as the window does, within the file's
+// limits: the time to the picture or to the box, and the command refused
+// (0 when it opens). The slowest the budget lets through are in
+// bench/demonstration_benchmark.cpp too, played by kurvix-trace's core.
+void registerOpening(const std::string& name, const std::string& text)
 {
-    const std::string text = testing::changingSizesDrawing(commands);
     const auto read = readDrawing(text);
     const auto actions = std::make_shared<std::vector<DrawingAction>>(std::get<std::vector<DrawingAction>>(read));
-    benchmark::RegisterBenchmark(("open/changing sizes/" + std::to_string(text.size() / 1024) + " KiB").c_str(),
+    benchmark::RegisterBenchmark(("open/" + name).c_str(),
                                  [actions](benchmark::State& state) {
                                      std::size_t refusedAt = 0;
                                      for (auto _ : state) {
@@ -109,8 +110,8 @@ void registerRefusedOpening(int commands)
                                          Session session({633, 640}, Session::Start::Blank, 0);
                                          state.ResumeTiming();
                                          const auto replaced = session.drawing.replaceWith(*actions);
-                                         if (const auto* refusal = std::get_if<ReplayRefusal>(&replaced))
-                                             refusedAt = refusal->command;
+                                         const auto* refusal = std::get_if<ReplayRefusal>(&replaced);
+                                         refusedAt = refusal ? refusal->command : 0;
                                      }
                                      state.counters["refused_at"] = static_cast<double>(refusedAt);
                                  })
@@ -140,8 +141,8 @@ std::vector<Comparison> registerUndoBenchmarks()
     registerUndoRedo("undo/demonstration+100 curves/633x640", {633, 640}, Session::Start::Demonstration, 100);
     registerUndoRedo("undo/1000 curves/4000x3000", {4000, 3000}, Session::Start::Blank, 1000);
     registerCoefficientStep();
-    registerRefusedOpening(300);
-    registerRefusedOpening(2000);
+    for (const auto& [name, text] : testing::slowestDrawings())
+        registerOpening(name, text);
     return {};
 }
 

@@ -219,7 +219,7 @@ void Drawing::replayForward()
         const Replaying replaying(*this);
         replay(steps_[position_]);
     }
-    steps_[position_].cost = stage_.window().picture().work() - workBefore;
+    setCost(position_, stage_.window().picture().work() - workBefore);
     ++position_;
     addWork(Clock::now() - start);
 }
@@ -299,7 +299,6 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
     startRecording();
     restore(checkpoints_.front());
     const Picture& picture = stage_.window().picture();
-    const std::uint64_t workBefore = picture.work();
     const std::uint64_t overLimitBefore = picture.tilesOverLimit();
     const std::uint64_t failedBefore = picture.failedAllocations();
     RecordedStep step;
@@ -326,7 +325,7 @@ void Drawing::replayAll(const std::vector<DrawingAction>& actions, std::size_t& 
             throw GivenUp{{command, ReplayFailure::OutOfMemory}};
         if (picture.tilesOverLimit() != overLimitBefore)
             throw GivenUp{{command, ReplayFailure::TooManyTiles}};
-        if (picture.work() - workBefore > kReplayWorkBudget)
+        if (passesWorkBudget())
             throw GivenUp{{command, ReplayFailure::TooMuchWork}};
     }
     // What follows the last click: the fields' texts the drawing ends with.
@@ -370,9 +369,12 @@ void Drawing::addWork(Clock::duration work)
     }
 }
 
+// A spacing of zero keeps one after every command, however long that takes.
 void Drawing::keepCheckpointIfDue()
 {
     if (sinceCheckpoint_ < spacing_ || position_ == 0)
+        return;
+    if (spacing_ > Clock::duration::zero() && sinceCheckpoint_ < kCheckpointCostRatio * lastCheckpointTook_)
         return;
     keepCheckpointHere();
 }
@@ -383,10 +385,18 @@ void Drawing::keepCheckpointHere()
     const std::size_t later = checkpoints_.firstFrom(position_);
     if (later < checkpoints_.size() && checkpoints_[later].position == position_)
         return;
+    const Clock::time_point start = Clock::now();
     checkpoints_.insert(later, momentNow());
     sinceCheckpoint_ = {};
     checkpoints_.dropOld(stage_.window().picture(), kCheckpointLimits,
                          [this](std::size_t from, std::size_t to) { return costBetween(from, to); });
+    lastCheckpointTook_ = Clock::now() - start;
+}
+
+void Drawing::setCost(std::size_t step, std::uint64_t cost)
+{
+    steps_[step].cost = cost;
+    steps_[step].costThrough = (step > 0 ? steps_[step - 1].costThrough : 0) + cost;
 }
 
 std::uint64_t Drawing::costBetween(std::size_t from, std::size_t to) const

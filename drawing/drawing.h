@@ -48,7 +48,8 @@ public:
 // straight into the picture and shows no box and makes no pause.
 //
 // Undo replays from the nearest checkpoint, a moment kept after every
-// kCheckpointSpacing of the commands' own work. A checkpoint shares the
+// kCheckpointSpacing of the commands' own work, and no sooner than
+// kCheckpointCostRatio times what keeping the last one took. A checkpoint shares the
 // picture's tiles until they are drawn on again; while the tiles only the
 // checkpoints hold come to more than a quarter of the picture (or
 // kSmallestCheckpointBudgetTiles), the oldest checkpoints go, but never the
@@ -58,8 +59,8 @@ public:
 // more than a drawing file may.
 //
 // Opening a drawing replays it under the same budget, counted as the
-// picture's work (Picture::work), which is the same on every machine: a
-// drawing that passes it, or whose picture meets Picture::kMostTiles, is
+// picture's work (Picture::work), which is the same on every machine and
+// weighed to bound the time: a drawing that passes it, or whose picture meets Picture::kMostTiles, is
 // given up whole and the drawing stays as it was. So does an undo or a redo
 // that runs out of memory.
 class Drawing final : private CommandListener {
@@ -70,11 +71,17 @@ public:
     // at Picture::kMostTiles: past this many the oldest go as for memory,
     // whatever the tiles they alone keep.
     static constexpr std::size_t kMostCheckpoints = 32;
-    // The most work one replay may do, about 300 blankings (0.64 million
-    // each): a second or so. A curve costs a few thousand, the axes 10,000
-    // plus their new tiles, so a lesson of thousands of curves stays far
-    // below, while 10,000 blankings do not.
+    // The most work the commands in force may have cost, counted as
+    // Picture::work: about 300 blankings (0.64 million each), or 50 million
+    // pixels asked for alone, a second or so in either program. A curve costs
+    // a few thousand, the axes about 40,000 plus their new tiles, so a lesson
+    // of thousands of curves stays far below, while 10,000 blankings do not.
     static constexpr std::uint64_t kReplayWorkBudget = 200'000'000;
+    // A checkpoint copies the map of the picture's tiles, and the commands
+    // after it copy each tile they draw on again: kept no more often than
+    // this many times the time keeping the last one took, they cost a small
+    // part of the replay however many tiles the picture holds.
+    static constexpr int kCheckpointCostRatio = 20;
     static constexpr CheckpointLimits kCheckpointLimits{kMostCheckpoints, kSmallestCheckpointBudgetTiles,
                                                         kReplayWorkBudget};
 
@@ -114,6 +121,11 @@ public:
 
     // The separator the commands from now on read the fields with.
     void setDecimalSeparator(char separator);
+
+    // Whether the commands in force cost more than kReplayWorkBudget: a drawing
+    // that does is refused by both programs, the window as it opens it and
+    // kurvix-trace at the command that passed it.
+    bool passesWorkBudget() const { return workInForce() > kReplayWorkBudget; }
 
     bool canUndo() const { return position_ > 0 && runningCommands_ == 0; }
     bool canRedo() const { return position_ < steps_.size() && runningCommands_ == 0; }
@@ -207,6 +219,8 @@ private:
     void replayAll(const std::vector<DrawingAction>& actions, std::size_t& command);
     std::optional<ReplayFailure> replaySafely(const std::function<void()>& move);
     std::uint64_t costBetween(std::size_t from, std::size_t to) const;
+    std::uint64_t workInForce() const { return position_ > 0 ? steps_[position_ - 1].costThrough : 0; }
+    void setCost(std::size_t step, std::uint64_t cost);
     void goTo(std::size_t position);
     void replay(const RecordedStep& step);
     void typeTextsOf(const std::vector<DrawingAction>& inputs);
@@ -225,6 +239,7 @@ private:
     Checkpoints checkpoints_;  // by position, the first at 0
     Clock::duration spacing_;
     Clock::duration sinceCheckpoint_{};
+    Clock::duration lastCheckpointTook_{};
     int runningCommands_ = 0;  // recorded commands under way, nested ones included
     int commandsUnderWay_ = 0;  // any command, recorded or not, nested ones included
     std::size_t positionBeforeCommand_ = 0;  // where the outermost command under way started

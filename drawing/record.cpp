@@ -78,7 +78,7 @@ void Drawing::commandEnded(std::string_view name)
     if (!isDrawingCommand(name) || --runningCommands_ > 0)
         return;
     recorded_.fields = fieldTexts();
-    steps_[position_ - 1].cost = stage_.window().picture().work() - workBefore_;
+    setCost(position_ - 1, stage_.window().picture().work() - workBefore_);
     addWork(Clock::now() - started_ - (stage_.waited - waitedBefore_));
     historyChanged();
 }

@@ -37,6 +37,7 @@ struct RecordedStep {
     std::string name;                            // the menu item or button clicked
     std::chrono::steady_clock::duration work{};  // the command's own time, boxes and pauses left out
     std::uint64_t cost = 0;                      // the picture's work it asked for
+    std::uint64_t costThrough = 0;               // the same of this step and all before it
     bool plotsKind = false;                      // "ok" plotting the selected kind
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "plot/command_error.h"
 
@@ -80,11 +81,11 @@ void Picture::forEachTile(const std::function<void(const Argb*)>& visit) const
         visit(tile.get());
 }
 
-// The tile written last is forgotten: it is shared from now on, and the next
-// write to it makes a copy.
+// The tiles written last are forgotten: they are shared from now on, and the
+// next write to one makes a copy.
 PictureContent Picture::content()
 {
-    lastKey_ = UINT64_MAX;
+    recentTiles_ = {};
     PictureContent kept;
     kept.tiles_ = tiles_;
     kept.curves_ = curves_;
@@ -93,14 +94,14 @@ PictureContent Picture::content()
 
 void Picture::restore(const PictureContent& content)
 {
-    lastKey_ = UINT64_MAX;
+    recentTiles_ = {};
     tiles_ = content.tiles_;
     curves_ = content.curves_;
 }
 
 void Picture::restore(PictureContent&& content) noexcept
 {
-    lastKey_ = UINT64_MAX;
+    recentTiles_ = {};
     tiles_.swap(content.tiles_);
     std::swap(curves_, content.curves_);
 }
@@ -136,7 +137,7 @@ Argb Picture::pixel(std::int32_t x, std::int32_t y) const
 
 void Picture::setPixel(std::int32_t x, std::int32_t y, Color color)
 {
-    ++work_;
+    work_ += kLonePixelWork;
     if (color == Color::Red)
         curves_.addPoint(x, y);
     if (!shows(x, y))
@@ -244,8 +245,12 @@ const Argb* Picture::tileAt(std::int32_t column, std::int32_t row) const
 Argb* Picture::tileForWriting(std::int32_t column, std::int32_t row)
 {
     const std::uint64_t key = tileKey(column, row);
-    if (key == lastKey_)
-        return lastTile_;
+    if (key == recentTiles_[0].key)
+        return recentTiles_[0].pixels;
+    if (key == recentTiles_[1].key) {
+        std::swap(recentTiles_[0], recentTiles_[1]);
+        return recentTiles_[0].pixels;
+    }
     auto found = tiles_.find(key);
     if (found == tiles_.end() && tiles_.size() >= kMostTiles) {
         ++tilesOverLimit_;
@@ -265,9 +270,9 @@ Argb* Picture::tileForWriting(std::int32_t column, std::int32_t row)
         ++failedAllocations_;
         throw CommandError("Out of memory");
     }
-    lastKey_ = key;
-    lastTile_ = found->second.get();
-    return lastTile_;
+    recentTiles_[1] = recentTiles_[0];
+    recentTiles_[0] = {key, found->second.get()};
+    return recentTiles_[0].pixels;
 }
 
 }  // namespace kurvix

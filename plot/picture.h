@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -110,11 +111,19 @@ public:
     void forEachTile(const std::function<void(const Argb*)>& visit) const;
 
     // The work asked of the picture so far, a measure of a command's cost
-    // that is the same on every machine: each pixel asked for (dropped or
-    // not) counts 1, each tile made its kTileSide² pixels. A tile copied
+    // that is the same on every machine, in pixels of a fill: each pixel of a
+    // fill counts 1 (dropped or not), each pixel asked for alone
+    // kLonePixelWork, each tile made its kTileSide² pixels. A tile copied
     // because undo keeps the old one is left out: when that happens depends
     // on the time the commands took.
     std::uint64_t work() const { return work_; }
+    // What a pixel asked for alone costs against one of a fill: it comes
+    // with the arithmetic that placed it (a conic's point, an axis tick) and
+    // a tile looked up, and in kurvix-trace, which prints every pixel, a
+    // fill's line is cheapest (its column's prefix shared down the rows).
+    // About four there; in the window a fill is far cheaper still, so the
+    // runner sets the bound. Weighed so, the work bounds the time of both.
+    static constexpr std::uint64_t kLonePixelWork = 4;
     // How often a tile was refused so far: past kMostTiles, which a replay
     // meets again at the same pixel, or because memory ran short, which it
     // may not.
@@ -151,8 +160,14 @@ private:
     std::vector<Cover> covers_;
     std::unordered_map<std::uint64_t, std::shared_ptr<Argb[]>> tiles_;
     CanvasCurves curves_;
-    std::uint64_t lastKey_ = UINT64_MAX;  // the tile written last, looked up again most often
-    Argb* lastTile_ = nullptr;
+    // The two tiles written last, the last first, looked up again most often:
+    // a conic's two points of a column lie on one tile above its centre and
+    // one below. Forgotten when a content shares them.
+    struct RecentTile {
+        std::uint64_t key = UINT64_MAX;
+        Argb* pixels = nullptr;
+    };
+    std::array<RecentTile, 2> recentTiles_{};
     std::uint64_t work_ = 0;
     std::uint64_t tilesOverLimit_ = 0;
     std::uint64_t failedAllocations_ = 0;

@@ -115,14 +115,19 @@ inline Real ln(Real x)
     return Real(x87::ln(x.value()));
 }
 
-// 2^(x*log2 e) by f2xm1 and fscale; overflow past the range.
+// 2^(x*log2 e) by f2xm1 and fscale; overflow past the range. When x*log2 e
+// itself overflows, the masked unit goes on with an infinite n and leaves a
+// NaN, where the unmasked one stops at that fmul with an overflow.
 inline Real exp(Real x)
 {
     const long double result = x87::exp(x.value());
-    if (std::isinf(result))
+    if (!std::isfinite(result))
         raiseFault(FloatFault::Overflow);
     return Real(result);
 }
+
+// fpatan of y over x; never faults on finite operands.
+inline Real angleOf(Real x, Real y) { return Real(x87::angleOf(x.value(), y.value())); }
 
 // fsin and fcos reduce only arguments below 2^63 in magnitude; the others
 // count as giving 0.

@@ -71,6 +71,15 @@ inline std::int64_t storeInt64(long double x)
     return result;
 }
 
+// fpatan: the angle of the point (x, y), in (-pi, pi]. Finite operands never
+// make it fault, not even (0, 0).
+inline long double angleOf(long double x, long double y)
+{
+    long double result;
+    asm("fpatan" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
+    return result;
+}
+
 // 4*arctan(1) by fpatan.
 inline long double piByArctan()
 {

@@ -94,6 +94,9 @@ TEST(RealFaults, EachOperationFaultsAsTheFpuWould)
     EXPECT_EQ(faultOf([&] { ln(-one); }), FloatFault::InvalidOperation);
     EXPECT_EQ(faultOf([&] { ln(zero); }), FloatFault::DivisionByZero);
     EXPECT_EQ(faultOf([&] { exp(Real(12000)); }), FloatFault::Overflow);
+    // x*log2(e) overflows before the power is taken, on either side.
+    EXPECT_EQ(faultOf([&] { exp(huge); }), FloatFault::Overflow);
+    EXPECT_EQ(faultOf([&] { exp(-huge); }), FloatFault::Overflow);
     EXPECT_EQ(faultOf([&] { storeAsDouble(Real(1e309L)); }), FloatFault::Overflow);
 }
 
@@ -135,6 +138,9 @@ TEST(RealFunctions, TranscendentalsAreTheFpuInstructions)
     EXPECT_EQ(ln(Real(1)), Real(0));
     EXPECT_EQ(exp(Real(0)), Real(1));
     EXPECT_EQ(exp(Real(1)), Real(2.718281828459045235360287471352662498L));
+    EXPECT_EQ(angleOf(Real(0), Real(1)), Real(0x1.921fb54442d1846ap0L));
+    EXPECT_EQ(angleOf(Real(-1), Real(0)), Real(0x1.921fb54442d1846ap1L));
+    EXPECT_EQ(angleOf(Real(0), Real(0)), Real(0));
     EXPECT_NEAR(static_cast<double>(ln(Real(10)).value()), std::log(10.0), 1e-15);
     // cos(pi/2) for the rounded pi: the FPU reduces with a 66-bit pi and
     // returns 6.1230317691118863e-17, where the exact value is 6.1232339957e-17.

@@ -160,12 +160,23 @@ private:
         case DrawingAction::Kind::Set: form_.panel().setText(action.field, action.text); break;
         case DrawingAction::Kind::Click:
             form_.click(action.text);
-            if (host_.picture().tilesOverLimit() > 0)
-                throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
-                              " tiles of memory; the script goes no further"};
+            stopPastTheBudget();
             break;
         case DrawingAction::Kind::DecimalSeparator: drawing_.setDecimalSeparator(action.separator); break;
         }
+    }
+
+    // A script is a drawing, held to what the window opens: the picture's
+    // tiles and the work of the commands in force.
+    void stopPastTheBudget()
+    {
+        if (host_.picture().tilesOverLimit() > 0)
+            throw BadLine{"the picture needs more than its " + std::to_string(Picture::kMostTiles) +
+                          " tiles of memory; the script goes no further"};
+        if (drawing_.passesWorkBudget())
+            throw BadLine{"replaying the drawing would take more than its " +
+                          std::to_string(Drawing::kReplayWorkBudget) +
+                          " pixels of work; the script goes no further"};
     }
 
     // The runner's actions that a drawing does not hold.
@@ -192,6 +203,7 @@ private:
     {
         if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
             host_.showError(*refusal);
+        stopPastTheBudget();
     }
 
     void setView(const ViewAction& action)
