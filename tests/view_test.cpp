@@ -110,6 +110,31 @@ TEST(CanvasCurves, KeepTheFieldsAsTypedAndAFaultThatStoppedACurve)
     EXPECT_LT(overflowing.points.size(), 601U);
 }
 
+TEST(CanvasCurves, AKeptCopyStaysAsItWasAndThePointsStopAtTheirLimit)
+{
+    CanvasCurves curves;
+    curves.startCurve({});
+    curves.addPoint(1, 2);
+    const CanvasCurves kept = curves;  // as a checkpoint keeps it, sharing the curve
+    curves.addPoint(3, 4);
+    curves.endCurve(true);
+    EXPECT_EQ(kept[0].points, (std::vector<CurvePoint>{{1, 2, 0}}));
+    EXPECT_FALSE(kept[0].stoppedByError);
+    EXPECT_EQ(curves[0].points.size(), 2U);
+    EXPECT_TRUE(curves[0].stoppedByError);
+
+    curves.startCurve({});
+    for (std::size_t n = 0; n < CanvasCurves::kMostPoints; ++n)
+        curves.addPoint(0, 0);
+    EXPECT_TRUE(curves[1].pointsDropped);
+    EXPECT_EQ(curves[0].points.size() + curves[1].points.size(), CanvasCurves::kMostPoints);
+    curves.clear();
+    EXPECT_TRUE(curves.empty());
+    curves.startCurve({});
+    curves.addPoint(0, 0);
+    EXPECT_EQ(curves[0].points.size(), 1U);
+}
+
 struct FormulaCase {
     FunctionKind kind;
     Coefficients k;
