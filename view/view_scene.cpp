@@ -76,12 +76,12 @@ PixelRect emptiestCorner(const Picture& picture, std::int32_t width, std::int32_
     const std::int32_t right = std::max(kLegendMargin, client.width - kLegendMargin - width);
     const std::int32_t bottom = std::max(kLegendMargin, client.height - kLegendMargin - height);
     PixelRect best{};
-    std::size_t leastHidden = SIZE_MAX;
+    std::optional<std::size_t> leastHidden;
     for (const auto& [left, top] : std::array<std::pair<std::int32_t, std::int32_t>, 4>{
              {{right, kLegendMargin}, {kLegendMargin, kLegendMargin}, {right, bottom}, {kLegendMargin, bottom}}}) {
         const PixelRect box{left, top, width, height};
         const std::size_t hidden = hiddenBy(picture, box);
-        if (leastHidden == SIZE_MAX ? true : hidden < leastHidden) {
+        if (!leastHidden || hidden < *leastHidden) {
             best = box;
             leastHidden = hidden;
         }
