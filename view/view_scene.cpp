@@ -89,7 +89,16 @@ PixelRect emptiestCorner(const Picture& picture, std::int32_t width, std::int32_
     return best;
 }
 
-std::optional<Legend> placeLegend(const Picture& picture, const ViewOptions& options, char separator)
+// `at` moved as little as it takes for the box to lie within the client area.
+PixelRect withinClient(const Picture& picture, CurvePoint at, std::int32_t width, std::int32_t height)
+{
+    const std::int32_t left = std::clamp(at.x, 0, std::max(0, picture.clientWidth() - width));
+    const std::int32_t top = std::clamp(at.y, 0, std::max(0, picture.clientHeight() - height));
+    return {left, top, width, height};
+}
+
+std::optional<Legend> placeLegend(const Picture& picture, const ViewOptions& options, char separator,
+                                  std::optional<CurvePoint> at)
 {
     const CanvasCurves& curves = picture.curves();
     if (curves.empty())
@@ -100,7 +109,7 @@ std::optional<Legend> placeLegend(const Picture& picture, const ViewOptions& opt
         widest = std::max(widest, textBoxWidth(row.formula.text));
     const std::int32_t width = 3 * kLegendPadding + kSampleLength + widest;
     const auto height = static_cast<std::int32_t>(2 * kLegendPadding + legend.rows.size() * kLineHeight);
-    legend.box = emptiestCorner(picture, width, height);
+    legend.box = at ? withinClient(picture, *at, width, height) : emptiestCorner(picture, width, height);
     std::int32_t top = legend.box.top + kLegendPadding;
     for (LegendRow& row : legend.rows) {
         const std::int32_t sampleLeft = legend.box.left + kLegendPadding;
@@ -210,7 +219,8 @@ std::int32_t textBoxWidth(std::string_view utf8)
     return static_cast<std::int32_t>(characters) * kGlyphAdvance + 2 * kTextMargin;
 }
 
-ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator)
+ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator,
+                      std::optional<CurvePoint> legendAt)
 {
     ViewScene scene;
     scene.options = options;
@@ -218,7 +228,7 @@ ViewScene composeView(const Picture& picture, const ViewOptions& options, char s
     addCurves(scene, picture);
     addAxes(scene, picture, separator);
     if (options[ViewItem::legend])
-        scene.legend = placeLegend(picture, options, separator);
+        scene.legend = placeLegend(picture, options, separator, legendAt);
     return scene;
 }
 

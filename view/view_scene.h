@@ -71,7 +71,10 @@ struct ViewScene {
 };
 
 // The view of `picture` with `options`, numbers written with `separator`.
-ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator);
+// The legend goes to the emptiest corner, or where the user dragged it:
+// `legendAt` its top left corner, kept within the client area.
+ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator,
+                      std::optional<CurvePoint> legendAt = std::nullopt);
 
 // Rows top .. top+count-1 of the client area as the view shows them: the
 // grid on what is background, the picture, the joining segments and the
