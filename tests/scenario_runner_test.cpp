@@ -308,6 +308,13 @@ TEST(SaveAction, WritesTheViewInEveryFormat)
     EXPECT_NE(svg.find(">y=2</text>"), std::string::npos);
     EXPECT_NE(svg.find(">y=4</text>"), std::string::npos);
     EXPECT_NE(svg.find(">-5</text>"), std::string::npos);
+    // pdftotext stands beside pdftoppm (poppler-utils).
+    std::string pdftotext(KURVIX_PDFTOPPM);
+    pdftotext.replace(pdftotext.rfind("pdftoppm"), 8, "pdftotext");
+    ASSERT_EQ(std::system((pdftotext + " '" + base + ".pdf' '" + base + ".txt'").c_str()), 0);
+    const std::string pdfText = fileBytes(base + ".txt");
+    EXPECT_NE(pdfText.find("y=2"), std::string::npos) << pdfText;
+    EXPECT_NE(pdfText.find("y=4"), std::string::npos);
     for (const char* extension : {".svg", ".pdf"}) {
         const std::string raster = rasterised(base + extension);
         ASSERT_NE(raster, "");
@@ -315,7 +322,7 @@ TEST(SaveAction, WritesTheViewInEveryFormat)
         std::remove(raster.c_str());
     }
     EXPECT_EQ(fileBytes(base + ".jpg").substr(0, 3), "\xFF\xD8\xFF");
-    for (const char* extension : {".png", ".svg", ".pdf", ".jpg", "-red.png"})
+    for (const char* extension : {".png", ".svg", ".pdf", ".txt", ".jpg", "-red.png"})
         std::remove((base + extension).c_str());
 }
 

@@ -242,7 +242,10 @@ void expectShortSideBySide(const std::vector<JoinSegment>& segments, std::int32_
 TEST(JoiningSegments, CrossNoPoleNoGapAndFollowEachBranch)
 {
     Session session;
-    session.plot("tan1", {"1", "1", "0", "0"});
+    // The demonstration's tangent, y = tan(x + π/6) - 1.5.
+    const auto& tangentFields = kindInfo(FunctionKind::Tangent).sampleFields;
+    session.plot("tan1", {std::string(tangentFields[0]), std::string(tangentFields[1]), std::string(tangentFields[2]),
+                          std::string(tangentFields[3])});
     session.plot("N15", {"3", "3", "2", "-1.5"});    // skips the column where 3x = 1
     session.plot("N8", {"-16", "25"});               // two branches at once
     const std::int32_t height = session.host.picture().clientHeight();
