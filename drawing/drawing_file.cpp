@@ -118,6 +118,14 @@ std::string tooManyCommands() { return "超过作图的上限 " + std::to_string
 
 std::string drawingHeader() { return std::string(kDrawingHeaderStart) + std::to_string(kDrawingVersion); }
 
+std::vector<std::string> viewLines(const ViewOptions& view)
+{
+    std::vector<std::string> lines;
+    for (const ViewItemInfo& item : kViewItems)
+        lines.push_back(ViewAction{item.item, view[item.item]}.line());
+    return lines;
+}
+
 std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions,
                                                       const std::optional<ViewOptions>& view)
 {
@@ -127,8 +135,8 @@ std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingA
         return DrawingRefusal{0, "作图有 " + std::to_string(commands) + " 个命令（click），" + tooManyCommands()};
     std::string text = drawingHeader() + "\n";
     if (view)
-        for (const ViewItemInfo& item : kViewItems)
-            text += ViewAction{item.item, (*view)[item.item]}.line() + "\n";
+        for (const std::string& line : viewLines(*view))
+            text += line + "\n";
     for (const DrawingAction& action : actions) {
         const std::string line = action.line();
         // Whatever could not be read back stays out of the file.

@@ -29,6 +29,8 @@ inline constexpr int kDrawingVersion = 1;
 
 // The first line of every drawing file.
 std::string drawingHeader();
+// The lines that follow it: the view, a line for each item.
+std::vector<std::string> viewLines(const ViewOptions& view);
 
 // A drawing file is at most 1 MiB. The whole demonstration records some
 // 1.5 KB and a curve with its coefficients under 100 bytes, so a long

@@ -334,7 +334,11 @@ TEST(RunnerView, LeavesThePixelsAsTheyAreAndRefusesAnUnknownItem)
         everyItem += "view " + std::string(item.name) + " on\n";
     const TraceRun viewed = runTrace(everyItem + curves + "undo\nredo\nrecord\n");
     EXPECT_EQ(viewed.exitStatus, 0) << viewed.diagnostics;
-    EXPECT_EQ(viewed.events, plain.events);
+    // Only the record names the view, as a drawing file does.
+    EXPECT_EQ(viewed.eventsNotStartingWith("record view "), plain.eventsNotStartingWith("record view "));
+    EXPECT_EQ(viewed.eventsStartingWith("record view "),
+              (std::vector<std::string>{"record view colours on", "record view legend on", "record view numbers on",
+                                        "record view grid on", "record view join on"}));
 
     const TraceRun unknown = runTrace("view colour on\n");
     EXPECT_EQ(unknown.exitStatus, 2);
