@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,12 @@ RgbImage readPng(const std::string& path)
     return read;
 }
 
+// Named apart for each run of the tests: the same tests of another build
+// running at the same time write the same names.
 std::string temporaryFile(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / (std::string("kurvix-save-test-") + name)).string();
+    static const std::string run = std::to_string(std::random_device{}());
+    return (std::filesystem::temp_directory_path() / ("kurvix-save-test-" + run + "-" + name)).string();
 }
 
 TEST(SaveAction, WritesTheClientAreaAsItShows)
