@@ -18,7 +18,6 @@ namespace {
 constexpr std::int32_t kLegendMargin = 8;   // from the edges of the client area
 constexpr std::int32_t kLegendPadding = 6;  // inside its frame
 constexpr std::int32_t kSampleLength = 24;
-constexpr std::int32_t kTextMargin = 4;
 
 std::uint32_t colourOf(const ViewOptions& options, std::size_t n)
 {
@@ -216,7 +215,7 @@ void rasteriseGrid(const ViewScene& scene, Argb background, const PixelRect& are
 std::int32_t textBoxWidth(std::string_view utf8)
 {
     const auto characters = std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return static_cast<std::int32_t>(characters) * kGlyphAdvance + 2 * kTextMargin;
+    return static_cast<std::int32_t>(characters) * kGlyphAdvance + 2 * kTextInset;
 }
 
 ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator,
