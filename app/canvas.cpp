@@ -6,7 +6,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QRegion>
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "form/form_core.h"
 #include "app/picture_writers.h"
@@ -182,20 +185,53 @@ void Canvas::updateDrawnArea()
     drawnSinceUpdate_ = QRect();
 }
 
+// With the view on before or after, as for a plot, the whole client area.
+void Canvas::updateChangesOf(const std::function<void()>& change)
+{
+    const PictureContent before = picture_.content();
+    const bool viewBefore = core_.view().anyOn();
+    change();
+    if (viewBefore || core_.view().anyOn()) {
+        update();
+        return;
+    }
+    // Each row of tiles as runs of neighbouring places, for a region of few rectangles.
+    std::map<std::int32_t, std::vector<std::int32_t>> rows;
+    picture_.forEachTileChangedSince(before, [&rows](std::int32_t left, std::int32_t top) { rows[top].push_back(left); });
+    constexpr int side = Picture::kTileSide;
+    QRegion changed;
+    for (auto& [top, lefts] : rows) {
+        std::ranges::sort(lefts);
+        for (std::size_t first = 0, last = 0; first < lefts.size(); first = ++last) {
+            while (last + 1 < lefts.size() && lefts[last + 1] == lefts[last] + side)
+                ++last;
+            changed += QRect(lefts[first], top, lefts[last] - lefts[first] + side, side);
+        }
+    }
+    update(changed & rect());
+}
+
+// Without the view, rectangle by rectangle of the region, so that a repaint
+// of scattered tiles fills and draws only those, not the whole rectangle
+// around them.
 void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.fillRect(area, palette().button());
-    painter.setClipRect(area);
     if (const std::optional<ViewScene> view = shownView()) {
+        const QRect area = event->rect();
+        painter.fillRect(area, palette().button());
+        painter.setClipRect(area);
         paintViewArea(painter, picture_, *view, background(), area);
         return;
     }
-    picture_.forEachTileIn({area.x(), area.y(), area.width(), area.height()},
-                           [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
-                               painter.drawImage(QPoint(left, top), tileImage(pixels));
-                           });
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.fillRect(area, palette().button());
+        picture_.forEachTileIn({area.x(), area.y(), area.width(), area.height()},
+                               [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
+                                   painter.drawImage(QPoint(left, top), tileImage(pixels));
+                               });
+    }
 }
 
 }  // namespace kurvix

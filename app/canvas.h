@@ -6,6 +6,7 @@
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "plot/picture.h"
@@ -46,6 +47,10 @@ public:
 
     // Asks for a repaint of everything drawn since the last one.
     void updateDrawnArea();
+    // Runs `change`, which rewrites the picture (an undo, a redo), and asks
+    // for a repaint of only the tiles whose pixels it changed: on a large
+    // client area that is a small part of it.
+    void updateChangesOf(const std::function<void()>& change);
 
     std::int32_t clientWidth() const override { return width(); }
     std::int32_t clientHeight() const override { return height(); }

@@ -22,6 +22,7 @@
 #include "app/recovery_file.h"
 #include "app/window_services.h"
 #include "drawing/drawing_file.h"
+#include "files/whole_file.h"
 #include "plot/command_error.h"
 
 namespace kurvix {
@@ -78,6 +79,15 @@ QString replayFailureText(ReplayFailure failure)
         break;
     }
     return outOfMemory();
+}
+
+// The temporary files that saves of `drawing` cut short left beside it.
+void removeAbandonedSavesOf(const QString& drawing)
+{
+    const QFileInfo file(drawing);
+    const std::string name = file.fileName().toStdString();
+    removeAbandonedTemporaries(fileSystemPath(file.absolutePath()),
+                               [&name](const std::string& target) { return target == name; });
 }
 
 }  // namespace
@@ -196,6 +206,7 @@ std::optional<QString> DrawingFiles::replaceDrawing(const std::vector<DrawingAct
 
 bool DrawingFiles::saveTo(const QString& path)
 {
+    removeAbandonedSavesOf(path);
     if (const std::optional<std::string> failure =
             saveDrawing(fileSystemPath(path), drawing_.actions(), drawing_.core().view())) {
         window_.showError(QStringLiteral("无法保存作图 %1：%2").arg(QDir::toNativeSeparators(path), fromUtf8(*failure)));
@@ -276,6 +287,13 @@ void DrawingFiles::followInRecoveryFile()
     recoveryFailing_ = failure.has_value();
 }
 
+void DrawingFiles::removeWhatEndedProcessesLeft(const QString& folder)
+{
+    removeWhatEndedWindowsLeft(folder);
+    for (const QString& drawing : recent_.existing())
+        removeAbandonedSavesOf(drawing);
+}
+
 void DrawingFiles::offerLeftOverDrawing(const QString& folder)
 {
     const std::unique_ptr<LeftOverDrawing> leftOver = LeftOverDrawing::latestIn(folder);
@@ -318,16 +336,16 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
 
 void DrawingFiles::undo()
 {
-    const std::optional<ReplayFailure> failure = drawing_.undo();
-    canvas_.update();
+    std::optional<ReplayFailure> failure;
+    canvas_.updateChangesOf([&] { failure = drawing_.undo(); });
     if (failure)
         window_.showError(outOfMemory());
 }
 
 void DrawingFiles::redo()
 {
-    const std::optional<ReplayFailure> failure = drawing_.redo();
-    canvas_.update();
+    std::optional<ReplayFailure> failure;
+    canvas_.updateChangesOf([&] { failure = drawing_.redo(); });
     if (failure)
         window_.showError(outOfMemory());
 }

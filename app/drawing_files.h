@@ -80,6 +80,10 @@ public:
     // `folder`: restored (the box's default), it is this window's drawing,
     // with its unsaved changes; declined, its file goes.
     void offerLeftOverDrawing(const QString& folder);
+    // Removes what processes that have ended left behind: in the recovery
+    // `folder` the locks of files gone and the temporary files of rewrites
+    // cut short, beside the recent drawings those of saves cut short.
+    void removeWhatEndedProcessesLeft(const QString& folder);
 protected:
     // Takes a .kurvix file dropped on the window.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -100,9 +100,15 @@ DynamicGraph::DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& win
     : QObject(&canvas),
       canvas_(canvas),
       drawing_(drawing),
-      window_(window),
-      dialog_(new DynamicGraphDialog(canvas.window(), window))
+      window_(window)
 {
+}
+
+DynamicGraphDialog& DynamicGraph::dialog()
+{
+    if (!dialog_)
+        dialog_ = new DynamicGraphDialog(canvas_.window(), window_);
+    return *dialog_;
 }
 
 void DynamicGraph::ask()
@@ -113,21 +119,23 @@ void DynamicGraph::ask()
         window_.showMessage(QStringLiteral("请先在“作图”菜单中选择函数类型，再作动态图。"));
         return;
     }
-    dialog_->offerCoefficients(kindInfo(*kind).fieldCount);
-    dialog_->setDecimalSeparator(drawing_.core().decimalSeparator());
-    if (dialog_->exec() == QDialog::Accepted)
+    DynamicGraphDialog& asked = dialog();
+    asked.offerCoefficients(kindInfo(*kind).fieldCount);
+    asked.setDecimalSeparator(drawing_.core().decimalSeparator());
+    if (asked.exec() == QDialog::Accepted)
         play();
 }
 
 void DynamicGraph::play()
 {
-    const int pause = dialog_->pause().value();
+    DynamicGraphDialog& accepted = dialog();
+    const int pause = accepted.pause().value();
     try {
-        const DynamicGraphOutcome outcome = playDynamicGraph(drawing_, dialog_->field(), dialog_->values(),
-                                                             dialog_->keepsEach(), [&] { return window_.pauseUnlessEscaped(pause); });
+        const DynamicGraphOutcome outcome = playDynamicGraph(drawing_, accepted.field(), accepted.values(),
+                                                             accepted.keepsEach(), [&] { return window_.pauseUnlessEscaped(pause); });
         canvas_.update();
         if (!outcome.refused.empty())
-            window_.showError(fromUtf8(refusedValuesText(dialog_->coefficient().currentText().toStdString(), outcome.refused)));
+            window_.showError(fromUtf8(refusedValuesText(accepted.coefficient().currentText().toStdString(), outcome.refused)));
     } catch (const CommandAbandoned&) {
         // The window closed: the graph ends where it is.
     }

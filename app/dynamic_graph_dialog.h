@@ -73,7 +73,9 @@ class DynamicGraph final : public QObject {
 public:
     DynamicGraph(Canvas& canvas, Drawing& drawing, WindowServices& window);
 
-    DynamicGraphDialog& dialog() { return *dialog_; }
+    // Made when first asked for, as the window starts faster without it; it
+    // then keeps the user's choices from one graph to the next.
+    DynamicGraphDialog& dialog();
 
     // Asks for the graph and plays it.
     void ask();
@@ -84,7 +86,7 @@ private:
     Canvas& canvas_;
     Drawing& drawing_;
     WindowServices& window_;
-    DynamicGraphDialog* dialog_;
+    DynamicGraphDialog* dialog_ = nullptr;
 };
 
 }  // namespace kurvix

@@ -5,7 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include "app/file_names.h"
 #include "app/utf8_text.h"
@@ -28,6 +40,56 @@ std::unique_ptr<QLockFile> lockIfFree(const QString& path)
     return lock->tryLock(0) ? std::move(lock) : nullptr;
 }
 
+#ifdef _WIN32
+bool processIsRunning(qint64 pid)
+{
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr)
+        return ::GetLastError() != ERROR_INVALID_PARAMETER;  // no such process; any other failure may be a live one
+    DWORD status = 0;
+    const bool running = !::GetExitCodeProcess(process, &status) || status == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+}
+// An open lock file cannot be taken from Windows' own lock on it: the
+// process id tells.
+bool lockIsHeld(const QString&) { return false; }
+#else
+// A process of another user is running too.
+bool processIsRunning(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// Qt keeps the system's lock on an open lock file for as long as it holds it:
+// a live window's, even one whose process id means another process here (it
+// runs in a container of its own).
+bool lockIsHeld(const QString& lock)
+{
+    const int descriptor = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return held;
+}
+#endif
+
+// Whether the window that made the file at `path` has ended, told from its
+// lock without taking it: where nothing can be written (a read-only or full
+// folder) no lock can be taken, yet a file left there can still be read. A
+// lock that cannot be read, or comes from another machine, may be a live
+// window's.
+bool ownerHasEnded(const QString& path)
+{
+    const QString lock = lockName(path);
+    if (!QFileInfo::exists(lock))
+        return true;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(lock).getLockInfo(&pid, &host, &application))
+        return false;
+    return host == QSysInfo::machineHostName() && !processIsRunning(pid) && !lockIsHeld(lock);
+}
+
 }  // namespace
 
 QString recoveryFolder()
@@ -45,6 +107,18 @@ QString recoveryFolder()
 QString windowsRecoveryFolder(const QString& localAppData)
 {
     return QDir(localAppData).filePath(QStringLiteral("Kurvix"));
+}
+
+void removeWhatEndedWindowsLeft(const QString& folder)
+{
+    const QString lockEnd = lockName(QString());
+    for (const QFileInfo& lock : QDir(folder).entryInfoList({kRecoveryPattern + lockEnd}, QDir::Files | QDir::Hidden)) {
+        const QString drawing = lock.filePath().chopped(lockEnd.size());
+        // Taken over from a window that has ended, the lock goes as it is let go.
+        if (!QFileInfo::exists(drawing))
+            lockIfFree(drawing);
+    }
+    removeAbandonedTemporaries(fileSystemPath(folder), [](const std::string& target) { return target.ends_with(".kurvix"); });
 }
 
 // A name no other file has: the process id, the time and a number, with the
@@ -117,9 +191,11 @@ void RecoveryFile::remove()
 std::unique_ptr<LeftOverDrawing> LeftOverDrawing::latestIn(const QString& folder)
 {
     const QFileInfoList files = QDir(folder).entryInfoList({kRecoveryPattern}, QDir::Files, QDir::Time);
-    for (const QFileInfo& file : files)
-        if (auto lock = lockIfFree(file.filePath()))
+    for (const QFileInfo& file : files) {
+        auto lock = lockIfFree(file.filePath());
+        if (lock || ownerHasEnded(file.filePath()))
             return std::unique_ptr<LeftOverDrawing>(new LeftOverDrawing(file.filePath(), std::move(lock)));
+    }
     return nullptr;
 }
 
@@ -139,13 +215,23 @@ void LeftOverDrawing::remove()
 {
     QFile::remove(path_);
     flushFolderOf(fileSystemPath(path_));
-    lock_.reset();
+    releaseLock();
 }
 
 void LeftOverDrawing::moveTo(const QString& path)
 {
     QFile::rename(path_, path);
-    lock_.reset();
+    releaseLock();
+}
+
+// Unlocking removes the lock; one not taken, of a window that has ended,
+// goes too.
+void LeftOverDrawing::releaseLock()
+{
+    if (lock_)
+        lock_.reset();
+    else if (ownerHasEnded(path_))
+        QFile::remove(lockName(path_));
 }
 
 }  // namespace kurvix

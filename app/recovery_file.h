@@ -22,6 +22,12 @@ QString recoveryFolder();
 // The state folder on Windows, in the user's %LOCALAPPDATA%, `localAppData`.
 QString windowsRecoveryFolder(const QString& localAppData);
 
+// Removes from the state folder what windows that have ended left besides
+// their drawings: a lock whose recovery file has gone (the work was saved, or
+// none was written yet) and the temporary files of a rewrite cut short. The
+// lock of a live window, and the file it is writing, stay.
+void removeWhatEndedWindowsLeft(const QString& folder);
+
 // Keeps the drawing's unsaved work in a file of the state folder, so that a
 // crash, a power cut or a killed process loses none of it. The file is a
 // drawing file of the commands in force: each command's lines are added as it
@@ -57,7 +63,9 @@ private:
 };
 
 // A recovery file left behind by a window that ended without closing, locked
-// for this process until it is removed or this object goes.
+// for this process until it is removed or this object goes. In a folder where
+// no lock can be made (read-only, or full) it is read all the same, unlocked,
+// when the lock beside it names a process that has ended.
 class LeftOverDrawing {
 public:
     // The latest one in `folder`, if any. Lists the folder and nothing more
@@ -76,6 +84,7 @@ public:
 
 private:
     LeftOverDrawing(QString path, std::unique_ptr<QLockFile> lock) : path_(std::move(path)), lock_(std::move(lock)) {}
+    void releaseLock();
 
     QString path_;
     std::unique_ptr<QLockFile> lock_;

@@ -25,8 +25,12 @@ ViewOptions rememberedView()
     return view;
 }
 
+// Written only when it changes: the window's start, which shows the view it
+// read, then writes no settings file.
 void rememberView(const ViewOptions& view)
 {
+    if (view == rememberedView())
+        return;
     QSettings settings = userSettings();
     for (const ViewItemInfo& item : kViewItems)
         settings.setValue(viewKey(item), view[item.item]);

@@ -15,5 +15,6 @@ std::vector<Comparison> registerPictureFileBenchmarks();
 std::vector<Comparison> registerUndoBenchmarks();
 std::vector<Comparison> registerTypedFunctionBenchmarks();
 std::vector<Comparison> registerViewBenchmarks();
+std::vector<Comparison> registerWindowUndoBenchmark();
 
 }  // namespace kurvix::bench

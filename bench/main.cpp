@@ -28,7 +28,8 @@ int main(int argc, char** argv)
                                       kurvix::bench::registerPictureFileBenchmarks,
                                       kurvix::bench::registerUndoBenchmarks,
                                       kurvix::bench::registerTypedFunctionBenchmarks,
-                                      kurvix::bench::registerViewBenchmarks}) {
+                                      kurvix::bench::registerViewBenchmarks,
+                                      kurvix::bench::registerWindowUndoBenchmark}) {
         const std::vector<kurvix::bench::Comparison> group = registerGroup();
         comparisons.insert(comparisons.end(), group.begin(), group.end());
     }

@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "bench/benchmarks.h"
-#include "bench/kind_cases.h"
+#include "bench/curve_session.h"
 #include "drawing/coefficient_step.h"
 #include "drawing/drawing_file.h"
 #include "tests/adversarial_drawings.h"
@@ -38,13 +38,7 @@ struct Session {
         drawing.core().FormShow();
         if (start != Start::Blank)
             drawing.core().click(start == Start::Demonstration ? "N20" : "N3");
-        for (int i = 0; i < curves; ++i) {
-            const KindCase& kindCase = kKindCases[static_cast<std::size_t>(i) % kKindCases.size()];
-            drawing.core().click(kindCase.menuItem);
-            for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
-                drawing.core().panel().setText(kCoefficientFields[field], std::string(kindCase.sampleFields[field]));
-            drawing.core().click("Button1");
-        }
+        plotCurves(drawing.core(), curves);
     }
 };
 

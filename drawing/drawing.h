@@ -121,6 +121,9 @@ public:
 
     // The separator the commands from now on read the fields with.
     void setDecimalSeparator(char separator);
+    // The one the commands in force read them with: an opened drawing's own
+    // until a command of the user's reads them with the user's.
+    char separatorInForce() const { return recorded_.separator.value_or(separator_); }
 
     // Whether the commands in force cost more than kReplayWorkBudget: a drawing
     // that does is refused by both programs, the window as it opens it and

@@ -41,7 +41,7 @@ std::string reasonOf(const LineRefusal& refusal)
     case LineFault::NoSuchItem: return "没有名为" + inQuotes(detail) + "的菜单项或按钮";
     case LineFault::BadEscape:
         return inQuotes(detail) + "不是转义：反斜杠后应为另一个反斜杠，或 x 和控制字符的两位小写十六进制数";
-    case LineFault::TextTooLong: return "输入框的文字最多 " + std::to_string(kLongestFieldText) + " 个字符";
+    case LineFault::TextTooLong: return fieldTextTooLongReason();
     case LineFault::BadDecimalSeparator: return "decimal-separator 要一个标点符号作小数点，" + inQuotes(detail) + " 不是";
     case LineFault::StepNeedsUnits: return "step 要一个输入框和一个单位数";
     case LineFault::StepUnitsNotANumber: return "step 的单位数要是整数，" + inQuotes(detail) + " 不是";
@@ -115,6 +115,8 @@ std::string tooLarge()
 std::string tooManyCommands() { return "超过作图的上限 " + std::to_string(kMostDrawingCommands) + " 个命令"; }
 
 }  // namespace
+
+std::string fieldTextTooLongReason() { return "输入框的文字最多 " + std::to_string(kLongestFieldText) + " 个字符"; }
 
 std::string drawingHeader() { return std::string(kDrawingHeaderStart) + std::to_string(kDrawingVersion); }
 

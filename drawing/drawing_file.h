@@ -32,6 +32,10 @@ std::string drawingHeader();
 // The lines that follow it: the view, a line for each item.
 std::vector<std::string> viewLines(const ViewOptions& view);
 
+// Why a text longer than a field holds (kLongestFieldText) is refused, in the
+// window's words: for a line that sets one and for a step that would make one.
+std::string fieldTextTooLongReason();
+
 // A drawing file is at most 1 MiB. The whole demonstration records some
 // 1.5 KB and a curve with its coefficients under 100 bytes, so a long
 // session stays far below; a larger file is not a drawing, and replaying it

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/drawing_action.h"
 #include "drawing/drawing.h"
 #include "input/controls.h"
 
@@ -18,6 +19,9 @@ inline constexpr std::size_t kMostDynamicGraphCurves = 1000;
 // Its numbers have at most this many digits: a longer one is no value a
 // double tells apart, and the drawing file holds every curve's text.
 inline constexpr std::size_t kLongestDynamicGraphNumber = 30;
+// A value has no more integer digits than its ends and a carry, and no more
+// decimals than theirs and the few a count adds: a field always holds it.
+static_assert(4 * kLongestDynamicGraphNumber <= kLongestFieldText);
 
 // What the dialog asks for, as typed.
 struct DynamicGraphRange {

@@ -7,11 +7,14 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -91,6 +94,14 @@ int createTemporary(const std::filesystem::path& pattern, std::filesystem::path&
     return -1;
 }
 
+// A file open for writing cannot be removed: that is the writer's lock.
+void holdWhileWriting(int) {}
+void removeUnlessWritten(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
 // Replaces the target in one step, as rename does on POSIX systems.
 std::optional<std::string> replaceTarget(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -160,6 +171,21 @@ int createTemporary(const std::filesystem::path& pattern, std::filesystem::path&
     const int descriptor = ::mkstemp(filled.data());
     name = filled;
     return descriptor;
+}
+
+// Held until the file is closed, so that removeAbandonedTemporaries leaves it
+// alone; on a file system without locks the file is written all the same.
+void holdWhileWriting(int descriptor) { ::flock(descriptor, LOCK_EX | LOCK_NB); }
+
+// The lock is taken before the file goes: a live writer's stays.
+void removeUnlessWritten(const std::filesystem::path& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(descriptor);
 }
 
 std::optional<std::string> replaceTarget(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -239,6 +265,39 @@ std::filesystem::path folderOf(const std::filesystem::path& path)
     return path.parent_path().empty() ? "." : path.parent_path();
 }
 
+// The letters or digits createTemporary adds after ".NAME.".
+constexpr std::size_t kTemporarySuffix = 6;
+
+// A writer about to lock or rename its temporary file may have written to it
+// a moment ago; one that has not for this long has ended or holds its lock.
+constexpr auto kRecentlyWritten = std::chrono::minutes(1);
+
+// NAME, for a name writeWholeFile gives a temporary file: ".NAME.XXXXXX".
+std::optional<std::string> targetOfTemporary(const std::string& name)
+{
+    if (name.size() < std::string_view(".N.").size() + kTemporarySuffix || name.front() != '.')
+        return std::nullopt;
+    const std::size_t dot = name.size() - kTemporarySuffix - 1;
+    const auto suffix = std::string_view(name).substr(dot + 1);
+    if (name[dot] != '.' || !std::ranges::all_of(suffix, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    return name.substr(1, dot - 1);
+}
+
+bool writtenRecently(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    return error || std::filesystem::file_time_type::clock::now() - written < kRecentlyWritten;
+}
+
+// Its name as UTF-8 bytes, as the callers name their targets.
+std::string utf8FileName(const std::filesystem::path& path)
+{
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 }  // namespace
 
 void reportFileSizeLimitAsWriteError()
@@ -269,6 +328,7 @@ std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std
     const int descriptor = createTemporary(folder / hiddenName, temporary);
     if (descriptor < 0)
         return systemReason(errno);
+    holdWhileWriting(descriptor);
     std::optional<std::string> failure;
     if (const int error = fillAndClose(descriptor, bytes, permissionsFor(target)))
         failure = systemReason(error);
@@ -299,5 +359,18 @@ std::optional<std::string> appendDurably(const std::filesystem::path& path, std:
 }
 
 void flushFolderOf(const std::filesystem::path& path) { flushFolder(folderOf(path)); }
+
+void removeAbandonedTemporaries(const std::filesystem::path& folder,
+                                const std::function<bool(const std::string& targetName)>& isTarget)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<std::string> target = targetOfTemporary(utf8FileName(entry->path()));
+        std::error_code unknown;
+        if (target && isTarget(*target) && entry->symlink_status(unknown).type() == std::filesystem::file_type::regular &&
+            !writtenRecently(entry->path()))
+            removeUnlessWritten(entry->path());
+    }
+}
 
 }  // namespace kurvix

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@ namespace kurvix {
 // Returns nothing when the file was written. A device or a pipe at `path`
 // (such as /dev/null) is written into as it is.
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes from `folder` the temporary files writeWholeFile made there and
+// left behind, its process having ended part-way, for the targets whose file
+// names `isTarget` accepts. A temporary file a live process is writing stays
+// (it holds a lock on it, or on Windows it is open), and so does one written
+// to in the last minute, which may be just about to be locked or renamed.
+void removeAbandonedTemporaries(const std::filesystem::path& folder,
+                                const std::function<bool(const std::string& targetName)>& isTarget);
 
 // Adds `bytes` at the end of the file at `path`, made when missing, and
 // returns once they are on the disk, the name of a new file too. Returns the

@@ -106,6 +106,24 @@ void Picture::restore(PictureContent&& content) noexcept
     std::swap(curves_, content.curves_);
 }
 
+// A tile shared with `before` is unchanged; one of its own, from a replay,
+// may hold the same pixels again.
+void Picture::forEachTileChangedSince(const PictureContent& before, const TilePlaceVisitor& visit) const
+{
+    const auto visitPlace = [&visit](std::uint64_t key) {
+        visit(static_cast<std::int32_t>(key & 0xFFFFFFFFU) * kSide, static_cast<std::int32_t>(key >> 32) * kSide);
+    };
+    for (const auto& [key, tile] : tiles_) {
+        const auto was = before.tiles_.find(key);
+        if (was == before.tiles_.end() ||
+            (was->second != tile && !std::equal(tile.get(), tile.get() + kTilePixels, was->second.get())))
+            visitPlace(key);
+    }
+    for (const auto& [key, tile] : before.tiles_)
+        if (!tiles_.contains(key))
+            visitPlace(key);
+}
+
 void Picture::addCover(PixelRect area, std::function<bool()> shown)
 {
     covers_.push_back({area, std::move(shown)});

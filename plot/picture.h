@@ -109,6 +109,11 @@ public:
     void restore(PictureContent&& content) noexcept;
     // Calls `visit` with each tile's pixels.
     void forEachTile(const std::function<void(const Argb*)>& visit) const;
+    // Calls `visit` with the left and top of each tile place whose pixels
+    // differ from `before`'s, a place drawn on in only one of them included:
+    // what an undo or a redo has to repaint, however far back it replayed.
+    using TilePlaceVisitor = std::function<void(std::int32_t left, std::int32_t top)>;
+    void forEachTileChangedSince(const PictureContent& before, const TilePlaceVisitor& visit) const;
 
     // The work asked of the picture so far, a measure of a command's cost
     // that is the same on every machine, in pixels of a fill: each pixel of a

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
 // A coefficient stepped and its curve moved: in place of the last plot of the
 // selected kind, undone in one step, else as "ok"; what the kind refuses and
-// a text that is no number leave the picture and the record; the separator
-// the drawing's commands read the fields with.
+// a text that is no number or a step past what a field holds leave the
+// picture and the record; the separator the drawing's commands read the
+// fields with, an opened drawing's included.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "drawing/coefficient_step.h"
+#include "drawing/drawing_action.h"
+#include "drawing/drawing_file.h"
 #include "drawing_session.h"
 
 namespace kurvix::testing {
@@ -149,6 +153,64 @@ TEST(CoefficientStep, ReplacesTheLastPlotOfAnOpenedDrawing)
     EXPECT_EQ(stepped.step(Edit2, 1), std::nullopt);
     EXPECT_EQ(recordOf(stepped.drawing),
               (std::vector<std::string>{"decimal-separator .", "click N4", "set Edit1 1", "set Edit2 1", "click Button1"}));
+}
+
+// A field holds kLongestFieldText characters: a step whose text would be
+// longer is refused before the field changes, so that every record and
+// recovery file holding the field can be read again.
+TEST(CoefficientStep, KeepsTheTextWithinWhatAFieldHolds)
+{
+    const std::size_t decimals = kLongestFieldText - 2;
+    const struct {
+        const char* what;
+        std::string text;
+        int units;
+        std::optional<std::string> stepped;  // nothing: refused
+    } cases[] = {
+        {"a carry past the limit", "9." + std::string(decimals, '9'), 1, std::nullopt},
+        {"a borrow of the sign past it", "-9." + std::string(decimals - 1, '9'), -10, std::nullopt},
+        {"a carry up to the limit", "9." + std::string(decimals - 1, '9'), 1, "10." + std::string(decimals - 1, '0')},
+        {"the limit kept", "1." + std::string(decimals, '9'), 1, "2." + std::string(decimals, '0')},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        StepSession session("N4", {{Edit1, "1"}, {Edit2, "0"}});
+        session.drawing.core().click("Button1");
+        session.drawing.core().panel().setText(Edit1, step.text);
+        const Moment before = session.moment();
+        const std::optional<std::string> error = session.step(Edit1, step.units);
+        if (step.stepped) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(session.drawing.core().panel().text(Edit1), *step.stepped);
+        } else {
+            EXPECT_EQ(error, "输入框的文字最多 1000 个字符");
+            EXPECT_TRUE(session.moment() == before);
+        }
+        EXPECT_TRUE(std::holds_alternative<std::string>(drawingText(session.drawing.commandActions())));
+    }
+}
+
+// A drawing saved under a locale with a decimal comma and opened under one
+// with a point: its fields read "0,6", and stepping one goes on with the
+// comma its plots were read with, as the curve it replaces was.
+TEST(CoefficientStep, StepsAnOpenedDrawingWithItsOwnSeparator)
+{
+    StepSession stepped("N4", {});
+    const std::vector<DrawingAction> saved = {
+        DrawingAction::decimalSeparator(','), DrawingAction::click("N7"), DrawingAction::set(Edit1, "0,6"),
+        DrawingAction::set(Edit2, "1"),       DrawingAction::set(Edit3, "1"), DrawingAction::click("Button1")};
+    ASSERT_TRUE(std::holds_alternative<PixelSize>(stepped.drawing.replaceWith(saved)));
+    EXPECT_EQ(stepped.step(Edit1, 1), std::nullopt);
+    EXPECT_EQ(stepped.drawing.core().panel().text(Edit1), "0,7");
+    EXPECT_FALSE(stepped.drawing.isClean());
+    EXPECT_EQ(stepped.drawing.core().decimalSeparator(), '.');  // the user's commands read theirs
+
+    StepSession typedOnce("N4", {});
+    std::vector<DrawingAction> typed = saved;
+    typed[2] = DrawingAction::set(Edit1, "0,7");
+    typedOnce.drawing.replaceWith(typed);
+    EXPECT_TRUE(stepped.moment() == typedOnce.moment());
+    EXPECT_EQ(recordOf(stepped.drawing), recordOf(typedOnce.drawing));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <new>
 #include <string>
@@ -184,6 +185,37 @@ TEST(Picture, VisitsTheTilesThatMeetAnArea)
             expected.emplace_back(896, 32);
         EXPECT_EQ(visited, expected) << area.left << ", " << area.top << ", " << area.width;
     }
+}
+
+// What an undo repaints: the places whose pixels differ, not those a replay
+// merely copied and drew again alike, nor those it left shared.
+TEST(Picture, FindsTheTilesWhosePixelsChanged)
+{
+    Picture picture;
+    picture.setClientSize({1000, 1000});
+    for (const std::int32_t x : {5, 100, 200, 300})
+        picture.setPixel(x, 5, Color::Red);
+    const PictureContent before = picture.content();
+    picture.setPixel(6, 5, Color::Red);     // a tile drawn on anew
+    picture.setPixel(100, 5, Color::Red);   // copied, and the same pixels again
+    picture.setPixel(900, 900, Color::Red); // a tile that was not there
+    PictureContent now = picture.content();
+    picture.restore(before);
+    picture.setPixel(300, 5, Color::Navy);  // changed, then taken back by restoring
+    picture.restore(std::move(now));        // the tile at 200 stays shared throughout
+    std::vector<std::pair<std::int32_t, std::int32_t>> changed;
+    picture.forEachTileChangedSince(before, [&](std::int32_t left, std::int32_t top) { changed.emplace_back(left, top); });
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(changed, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {896, 896}}));
+
+    changed.clear();
+    Picture blank;
+    blank.setClientSize({1000, 1000});
+    blank.restore(before);
+    blank.restore(Picture().content());  // everything drawn is gone
+    blank.forEachTileChangedSince(before, [&](std::int32_t left, std::int32_t top) { changed.emplace_back(left, top); });
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(changed, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {96, 0}, {192, 0}, {288, 0}}));
 }
 
 // Gives `allowed` tiles, then runs out of memory.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing/coefficient_step.h"
+#include "drawing/drawing_action.h"
 #include "drawing/drawing.h"
 #include "drawing/record.h"
 #include "drawing_session.h"
@@ -358,6 +359,19 @@ std::string recordedScript(const TraceRun& run)
     for (const std::string& line : run.eventsStartingWith("record "))
         script += line.substr(7) + "\n";
     return script;
+}
+
+// A step past the 1000 characters a field holds is an error like a refused
+// value, and the record stays one the runner reads.
+TEST(Record, AStepPastWhatAFieldHoldsLeavesARecordTheRunnerReads)
+{
+    const std::string longest = "9." + std::string(kLongestFieldText - 2, '9');
+    const TraceRun stepped =
+        runTrace("click N4\nset Edit1 1\nset Edit2 0\nclick Button1\nset Edit1 " + longest + "\nstep Edit1 1\nrecord\n");
+    ASSERT_EQ(stepped.exitStatus, 0) << stepped.diagnostics;
+    EXPECT_EQ(stepped.eventsStartingWith("error "), std::vector<std::string>{"error 输入框的文字最多 1000 个字符"});
+    const TraceRun replayed = runTrace(recordedScript(stepped));
+    EXPECT_EQ(replayed.exitStatus, 0) << replayed.diagnostics;
 }
 
 TEST(Record, ReplaysInTheRunnerToTheSamePixelsAndState)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,8 @@
 
 #include "program_run.h"
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +85,50 @@ TEST_F(WholeFile, AFailedWriteLeavesTheOldFileAndNoTemporaryOne)
 }
 
 #endif
+
+// What a writer that ended part-way left beside its target goes; what a live
+// writer may still be writing, and whatever only looks like it, stays.
+TEST_F(WholeFile, RemovesTheTemporaryFilesOfWritersThatEnded)
+{
+    const struct {
+        const char* name;
+        bool writtenLongAgo;
+        bool goes;
+    } cases[] = {
+        {".lesson.kurvix.a1B2c3", true, true},
+        {".lesson.kurvix.Zz9yx8", false, false},  // may be just about to be locked or renamed
+        {".lesson.kurvix.a1B2c", true, false},     // no temporary's name
+        {".lesson.kurvix.a1B-c3", true, false},
+        {"lesson.kurvix.a1B2c3", true, false},
+        {".other.kurvix.a1B2c3", true, false},  // another target's
+        {"lesson.kurvix", true, false},
+    };
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& file : cases) {
+        std::ofstream(folder_ / file.name) << "part of a drawing";
+        if (file.writtenLongAgo)
+            fs::last_write_time(folder_ / file.name, longAgo);
+    }
+#ifndef _WIN32
+    // A writer holds its temporary file locked while it writes.
+    const fs::path beingWritten = folder_ / ".lesson.kurvix.Locked";
+    std::ofstream(beingWritten) << "half";
+    fs::last_write_time(beingWritten, longAgo);
+    const int writer = ::open(beingWritten.c_str(), O_WRONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    fs::create_symlink(folder_ / "lesson.kurvix", folder_ / ".lesson.kurvix.Linked");
+#endif
+    removeAbandonedTemporaries(folder_, [](const std::string& target) { return target == "lesson.kurvix"; });
+    for (const auto& file : cases)
+        EXPECT_EQ(fs::exists(folder_ / file.name), !file.goes) << file.name;
+#ifndef _WIN32
+    EXPECT_TRUE(fs::exists(beingWritten));
+    EXPECT_TRUE(fs::is_symlink(folder_ / ".lesson.kurvix.Linked"));
+    ::close(writer);
+    removeAbandonedTemporaries(folder_, [](const std::string& target) { return target == "lesson.kurvix"; });
+    EXPECT_FALSE(fs::exists(beingWritten));  // its writer has ended
+#endif
+}
 
 TEST_F(WholeFile, ReportsWhyTheFileCannotBeMade)
 {

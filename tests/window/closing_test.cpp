@@ -15,7 +15,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+
 #include "adversarial_drawings.h"
+#include "file_size_limit.h"
 #include "app/recovery_file.h"
 #include "window_fixture.h"
 
@@ -23,10 +30,13 @@ namespace kurvix::testing {
 
 // The ways a window's drawing goes: each ends in closing or replacing it.
 enum class Way { CloseButton, ExitItem, SessionEnd, OpenAnother };
+// A state folder where nothing can be written.
+enum class Folder { ReadOnly, Full };
 
 }  // namespace kurvix::testing
 
 Q_DECLARE_METATYPE(kurvix::testing::Way)
+Q_DECLARE_METATYPE(kurvix::testing::Folder)
 
 namespace kurvix::testing {
 
@@ -38,6 +48,69 @@ void clickButtonNamed(QMessageBox& box, const QString& text)
         if (button->text() == text)
             button->click();
 }
+
+// The id of a process that has ended.
+qint64 endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The lock a window that was killed leaves beside `path`: as Qt writes it,
+// naming a process that has ended.
+void leaveLockOfAnEndedWindow(const QString& path)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    QByteArray lock;
+    {
+        QLockFile live(lockPath);
+        QVERIFY(live.tryLock(0));
+        QFile written(lockPath);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        lock = written.readAll();
+    }
+    lock = QByteArray::number(endedProcess()) + lock.mid(lock.indexOf('\n'));
+    QFile file(lockPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lock);
+}
+
+// A folder its user may read and not write, even when the tests run as root,
+// who is no one's user while it lasts.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const QString& above, const QString& folder) : above_(above), folder_(folder)
+    {
+        QFile::setPermissions(above_, readableByAll);
+        QFile::setPermissions(folder_, readableByAll);
+        for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files))
+            QFile::setPermissions(file.filePath(), file.permissions() | QFile::ReadGroup | QFile::ReadOther);
+        if (::geteuid() == 0)
+            asRoot_ = ::seteuid(kNobody) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (asRoot_)
+            static_cast<void>(::seteuid(0));
+        QFile::setPermissions(folder_, readable | QFile::WriteOwner);
+        QFile::setPermissions(above_, readable | QFile::WriteOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    static constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+    // Root's group stays: its bits count, not the others'.
+    static constexpr QFile::Permissions readableByAll =
+        readable | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QString above_;
+    QString folder_;
+    bool asRoot_ = false;
+};
 
 }  // namespace
 
@@ -395,6 +468,81 @@ private slots:
         form_->drawingFiles().offerLeftOverDrawing(recovery_);
         QCOMPARE(boxes_.size(), std::size_t(0));
         QVERIFY(QFile::exists(path));
+    }
+
+    // Reading a left-over drawing needs no writing: where no lock can be
+    // made, the lock the killed window left tells that it has ended. In a
+    // full folder the file goes once restored; in a read-only one it cannot.
+    void leftOverDrawingIsOfferedWhereNothingCanBeWritten_data()
+    {
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<bool>("lockHeld");
+        QTest::newRow("read-only") << Folder::ReadOnly << false;
+        QTest::newRow("full") << Folder::Full << false;
+        // A window in a container of its own writes an id this machine's
+        // processes do not have; it holds its lock all the same.
+        QTest::newRow("full, the lock held under another id") << Folder::Full << true;
+    }
+    void leftOverDrawingIsOfferedWhereNothingCanBeWritten()
+    {
+        QFETCH(Folder, folder);
+        QFETCH(bool, lockHeld);
+        QVERIFY(QDir().mkpath(recovery_));
+        const QString path = QDir(recovery_).filePath(QStringLiteral("drawing-1-2-0.kurvix"));
+        writeFile(path, "# Kurvix drawing, version 1\nclick N3\n");
+        leaveLockOfAnEndedWindow(path);
+        QFile lock(path + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        if (lockHeld)
+            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        whileBoxOpen_ = [](QMessageBox& box) { box.defaultButton()->click(); };
+        {
+            std::optional<FileSizeLimit> full;
+            std::optional<ReadOnlyFolder> readOnly;
+            if (folder == Folder::Full)
+                full.emplace(0);
+            else
+                readOnly.emplace(folder_.path(), recovery_);
+            form_->drawingFiles().offerLeftOverDrawing(recovery_);
+        }
+        if (lockHeld) {
+            QCOMPARE(boxes_.size(), std::size_t(0));
+            QVERIFY(QFile::exists(path));
+            return;
+        }
+        QVERIFY(!boxes_.empty());
+        QVERIFY2(boxes_[0].text.startsWith(QStringLiteral("Kurvix 上次没有正常结束")), qPrintable(boxes_[0].text));
+        QCOMPARE(form_->drawing().commandActions(),
+                 (std::vector<DrawingAction>{DrawingAction::decimalSeparator('.'), DrawingAction::click("N3")}));
+        const bool kept = folder == Folder::ReadOnly;
+        QCOMPARE(QFile::exists(path), kept);
+        QCOMPARE(QFile::exists(path + QStringLiteral(".lock")), kept);
+    }
+
+    // A killed window leaves its lock, and a rewrite or a save cut short its
+    // temporary file: the next start removes them, but a live window's lock.
+    void leftoversOfEndedProcessesGo()
+    {
+        QVERIFY(QDir().mkpath(recovery_));
+        const QString ended = QDir(recovery_).filePath(QStringLiteral("drawing-1-2-0.kurvix"));
+        leaveLockOfAnEndedWindow(ended);
+        QLockFile live(QDir(recovery_).filePath(QStringLiteral("drawing-3-4-0.kurvix.lock")));
+        QVERIFY(live.tryLock(0));
+        trigger("N3");
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("kept.kurvix")));
+        const QStringList temporaries = {QDir(recovery_).filePath(QStringLiteral(".drawing-1-2-0.kurvix.a1B2c3")),
+                                         pathIn(".kept.kurvix.a1B2c3")};
+        for (const QString& temporary : temporaries) {
+            writeFile(temporary, "# Kurvix drawing, version 1\ncli");
+            QFile file(temporary);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        form_->drawingFiles().removeWhatEndedProcessesLeft(recovery_);
+        QVERIFY(!QFile::exists(ended + QStringLiteral(".lock")));
+        QVERIFY(QFile::exists(live.fileName()));
+        for (const QString& temporary : temporaries)
+            QVERIFY2(!QFile::exists(temporary), qPrintable(temporary));
     }
 
     // A file no reader takes, or whose replay passes its budget once the user

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include <signal.h>
 #include <xcb/xcb.h>
 
 #include "app/context_menu.h"
@@ -227,6 +228,8 @@ void DesktopSession::killProgram()
     program_.kill();
     program_.waitForFinished(kStartTimeout);
 }
+
+void DesktopSession::signalProgram(int signal) { ::kill(static_cast<pid_t>(program_.processId()), signal); }
 
 // A window manager announces itself in the root window's
 // _NET_SUPPORTING_WM_CHECK.

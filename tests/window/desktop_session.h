@@ -48,6 +48,12 @@ public:
     // Kills the program with SIGKILL, as a crash or a power cut ends it, and
     // waits for its end.
     void killProgram();
+    // Sends the program the signal, without waiting; endedWithin tells.
+    void signalProgram(int signal);
+    // Whether the program has ended, however, within the time.
+    bool endedWithin(int milliseconds) { return program_.waitForFinished(milliseconds); }
+    // The state folder the programs get, where the recovery files lie.
+    QString stateFolder() const { return stateFolder_.path(); }
 
     // The main window's client area (below the menu) in screen coordinates.
     QRect clientArea() const { return clientArea_; }

@@ -8,7 +8,9 @@
 // window manager, unsaved work asked about on closing and brought back after
 // the program was killed.
 
+#include <QDir>
 #include <QtTest>
+#include <csignal>
 #include <array>
 #include <functional>
 #include <optional>
@@ -348,12 +350,21 @@ private slots:
         QCOMPARE(*status, 0);
     }
 
+    void unsavedWorkIsAskedAboutAndSurvivesAKill_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGKILL") << SIGKILL;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
     // With a window manager, as a person works: Alt+F4 with unsaved work asks,
-    // and Esc (取消) keeps the window and its drawing. Killed, the program
-    // offers the drawing back at its next start, and Return restores the
-    // same picture.
+    // and Esc (取消) keeps the window and its drawing. Killed, or ended at
+    // once by SIGTERM or SIGHUP, the program offers the drawing back at its
+    // next start, Return restores the same picture, and of the window that
+    // ended nothing is left in the state folder.
     void unsavedWorkIsAskedAboutAndSurvivesAKill()
     {
+        QFETCH(int, signal);
         DesktopSession session;
         QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
         QVERIFY2(session.startWindowManager(QStringLiteral(KURVIX_OPENBOX)), qPrintable(session.failure()));
@@ -378,7 +389,8 @@ private slots:
         if (!waitFor([&] { return pictureAbovePanel(session) == drawn; }))
             QFAIL(failureWithScreenshot(session, QStringLiteral("the drawing is not kept after 取消")));
 
-        session.killProgram();
+        session.signalProgram(signal);
+        QVERIFY(session.endedWithin(kEndingDeadline));
         QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
         QSet<QString> started{session.mainWindow()};
         const QString offer = waitForFocusedBox(session, started);
@@ -386,6 +398,8 @@ private slots:
         closeBox(session, offer);
         if (!waitFor([&] { return pictureAbovePanel(session) == drawn; }))
             QFAIL(failureWithScreenshot(session, QStringLiteral("the drawing is not restored")));
+        // The restored drawing is the new window's, in its own file.
+        QTRY_COMPARE(QDir(session.stateFolder() + QStringLiteral("/kurvix")).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // While a dynamic graph plays, Alt+F4 asks about the curves already

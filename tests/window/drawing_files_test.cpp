@@ -76,6 +76,25 @@ private slots:
     }
     void cleanup() { closeWindow(); }
 
+    // Saved under a locale with a decimal comma, opened under one with a
+    // point: Up steps the opened "0,6" as its plot read it, the drawing has
+    // changed, and saving it writes the stepped plot.
+    void steppingAnOpenedDrawingKeepsItsSeparator()
+    {
+        const QByteArray saved = "# Kurvix drawing, version 1\ndecimal-separator ,\nclick N7\nset Edit1 %1\n"
+                                 "set Edit2 1\nset Edit3 1\nclick Button1\n";
+        writeFile(pathIn("komma.kurvix"), QByteArray(saved).replace("%1", "0,6"));
+        QVERIFY(form_->drawingFiles().openFrom(pathIn("komma.kurvix")));
+        QTest::keyClick(control(ControlId::Edit1), Qt::Key_Up);
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(control<QLineEdit>(ControlId::Edit1)->text(), QStringLiteral("0,7"));
+        QVERIFY(form_->isWindowModified());
+        QVERIFY(form_->drawingFiles().saveTo(pathIn("komma.kurvix")));
+        QFile file(pathIn("komma.kurvix"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith(QByteArray(saved).replace("%1", "0,7").mid(saved.indexOf('\n') + 1)));
+    }
+
     void contextMenuOffersTheDrawingsCommands()
     {
         QStringList shown;
@@ -192,6 +211,35 @@ private slots:
         view.ensureWidgetVisible(control(ControlId::Button1));
         QVERIFY(control(ControlId::Button1)->visibleRegion().boundingRect() == control(ControlId::Button1)->rect());
         QCOMPARE(form_->menuBar()->actionGeometry(form_->menuBar()->actions().last()).isEmpty(), false);
+    }
+
+    // Undo and redo repaint only the tiles they change: what the window then
+    // shows (its backing store) is what painting it whole gives, the curve
+    // taken away over the axes and the curve under it, and put back.
+    void undoAndRedoRepaintWhatTheyChange()
+    {
+        const auto shownAsPaintedWhole = [this] {
+            QCoreApplication::processEvents();
+            const QRect canvas(form_->canvas().mapTo(form_.get(), QPoint(0, 0)), form_->canvas().size());
+            const QImage shown = form_->screen()->grabWindow(form_->winId()).toImage().copy(canvas);
+            return shown.convertToFormat(QImage::Format_RGB32) ==
+                   form_->canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        trigger("N3");
+        trigger("N4");
+        type(ControlId::Edit1, QStringLiteral("1"));
+        type(ControlId::Edit2, QStringLiteral("-3"));
+        press(ControlId::Button1);
+        type(ControlId::Edit1, QStringLiteral("-2"));
+        press(ControlId::Button1);
+        QWidget* ok = control(ControlId::Button1);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(shownAsPaintedWhole());
+        QTest::keyClick(ok, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(shownAsPaintedWhole());
+        QTest::keyClick(ok, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(shownAsPaintedWhole());
     }
 
     // While a field has typing to undo or redo the keys act on it; once it
