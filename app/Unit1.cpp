@@ -34,7 +34,8 @@ TForm1::TForm1(std::unique_ptr<BoxPresenter> boxes, std::unique_ptr<Sleeper> sle
       pictureExport_(new PictureExport(*canvas_, *this)),
       drawingFiles_(new DrawingFiles(*canvas_, drawing_, *this)),
       dynamicGraph_(new DynamicGraph(*canvas_, drawing_, *this)),
-      contextMenu_(*canvas_, {*pictureExport_, *drawingFiles_, *dynamicGraph_, drawing_}),
+      curveReading_(new CurveReading(*canvas_, drawing_, *this)),
+      contextMenu_(*canvas_, {*pictureExport_, *drawingFiles_, *dynamicGraph_, *curveReading_, drawing_}),
       windowWatch_(*this, [this] { close(); }, [this] { endAfterDestroyed(); })
 {
     QCoreApplication::instance()->installEventFilter(new BackingStoreGuard(this));
@@ -100,7 +101,12 @@ void TForm1::buildMenu()
         }
         action->setObjectName(fromUtf8(entry.name));
         container->addAction(action);
-        connect(action, &QAction::triggered, this, [this, name = entry.name] { core_.click(name); });
+        connect(action, &QAction::triggered, this, [this, name = entry.name, kind = entry.kind] {
+            core_.click(name);
+            // The typed function is what the user types next.
+            if (kind && hasTypedFormula(*kind))
+                control(kFormulaField).setFocus(Qt::OtherFocusReason);
+        });
     }
 }
 

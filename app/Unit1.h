@@ -8,6 +8,7 @@
 #include "app/client_area.h"
 #include "app/context_menu.h"
 #include "app/drawing_files.h"
+#include "app/curve_reading.h"
 #include "app/dynamic_graph_dialog.h"
 #include "form/form_core.h"
 #include "app/message_boxes.h"
@@ -39,6 +40,7 @@ public:
     Drawing& drawing() { return drawing_; }
     DrawingFiles& drawingFiles() { return *drawingFiles_; }
     DynamicGraph& dynamicGraph() { return *dynamicGraph_; }
+    CurveReading& curveReading() { return *curveReading_; }
     Canvas& canvas() { return *canvas_; }
     PictureExport& pictureExport() { return *pictureExport_; }
     QWidget& control(ControlId id) { return panelWidgets_->control(id); }
@@ -90,6 +92,7 @@ private:
     PictureExport* pictureExport_;
     DrawingFiles* drawingFiles_;
     DynamicGraph* dynamicGraph_;
+    CurveReading* curveReading_;
     ContextMenu contextMenu_;
     std::unique_ptr<ViewMenu> viewMenu_;  // made once the menu is
     bool shownBefore_ = false;

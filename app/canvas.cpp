@@ -222,16 +222,18 @@ void Canvas::paintEvent(QPaintEvent* event)
         painter.fillRect(area, palette().button());
         painter.setClipRect(area);
         paintViewArea(painter, picture_, *view, background(), area);
-        return;
+    } else {
+        for (const QRect& area : event->region()) {
+            painter.setClipRect(area);
+            painter.fillRect(area, palette().button());
+            picture_.forEachTileIn({area.x(), area.y(), area.width(), area.height()},
+                                   [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
+                                       painter.drawImage(QPoint(left, top), tileImage(pixels));
+                                   });
+        }
     }
-    for (const QRect& area : event->region()) {
-        painter.setClipRect(area);
-        painter.fillRect(area, palette().button());
-        picture_.forEachTileIn({area.x(), area.y(), area.width(), area.height()},
-                               [&painter](std::int32_t left, std::int32_t top, const Argb* pixels) {
-                                   painter.drawImage(QPoint(left, top), tileImage(pixels));
-                               });
-    }
+    if (paintOverlay_)
+        paintOverlay_(painter);
 }
 
 }  // namespace kurvix

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
+
+class QPainter;
 
 #include "plot/picture.h"
 #include "plot/surface.h"
@@ -52,6 +55,10 @@ public:
     // client area that is a small part of it.
     void updateChangesOf(const std::function<void()>& change);
 
+    // Painted over the picture after it, never into it: a view layer that
+    // no copy, save or print of the picture holds.
+    void setOverlay(std::function<void(QPainter&)> paintOverlay) { paintOverlay_ = std::move(paintOverlay); }
+
     std::int32_t clientWidth() const override { return width(); }
     std::int32_t clientHeight() const override { return height(); }
     void setPixel(std::int32_t x, std::int32_t y, Color color) override;
@@ -82,6 +89,7 @@ private:
     QRect drawnSinceUpdate_;
     std::optional<CurvePoint> legendAt_;      // where it was dragged to
     std::optional<QPoint> grabbedInLegend_;  // while dragging: the point held, from its corner
+    std::function<void(QPainter&)> paintOverlay_;
 };
 
 }  // namespace kurvix

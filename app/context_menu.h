@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/curve_reading.h"
 #include "app/drawing_files.h"
 #include "app/dynamic_graph_dialog.h"
 #include "app/keyboard_access.h"
@@ -24,6 +25,7 @@ struct ContextMenuParts {
     PictureExport& pictureExport;
     DrawingFiles& drawingFiles;
     DynamicGraph& dynamicGraph;
+    CurveReading& curveReading;
     const Drawing& drawing;
 };
 
@@ -93,6 +95,19 @@ inline constexpr std::array kContextMenu{
                      .name = "dynamicGraph",
                      .caption = "动态作图…",
                      .command = [](ContextMenuParts& parts) { parts.dynamicGraph.ask(); }},
+    ContextMenuEntry{},
+    ContextMenuEntry{.item = ContextItem::Command,
+                     .name = "traceCurve",
+                     .caption = "跟踪",
+                     .command = [](ContextMenuParts& parts) { parts.curveReading.traceFromMenu(); }},
+    ContextMenuEntry{.item = ContextItem::Command,
+                     .name = "keyPoints",
+                     .caption = "关键点…",
+                     .command = [](ContextMenuParts& parts) { parts.curveReading.showKeyPoints(); }},
+    ContextMenuEntry{.item = ContextItem::Command,
+                     .name = "valueTable",
+                     .caption = "函数值表…",
+                     .command = [](ContextMenuParts& parts) { parts.curveReading.showTable(); }},
 };
 
 // The canvas's context menu and its keys, made from kContextMenu.

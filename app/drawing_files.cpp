@@ -17,6 +17,7 @@
 
 #include "app/canvas.h"
 #include "app/file_names.h"
+#include "app/keyboard_access.h"
 #include "app/utf8_text.h"
 #include "app/message_boxes.h"
 #include "app/recovery_file.h"
@@ -336,6 +337,7 @@ void DrawingFiles::offerLeftOverDrawing(const QString& folder)
 
 void DrawingFiles::undo()
 {
+    const FocusKept focus;
     std::optional<ReplayFailure> failure;
     canvas_.updateChangesOf([&] { failure = drawing_.undo(); });
     if (failure)
@@ -344,6 +346,7 @@ void DrawingFiles::undo()
 
 void DrawingFiles::redo()
 {
+    const FocusKept focus;
     std::optional<ReplayFailure> failure;
     canvas_.updateChangesOf([&] { failure = drawing_.redo(); });
     if (failure)

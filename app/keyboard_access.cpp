@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/keyboard_access.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -118,6 +119,14 @@ void giveMenuBarToKeyboard(QMainWindow& window)
     menuBar->setStyle(style);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(f10, &QShortcut::activated, &window, [&window] { toggleMenuBarKeyboardMode(window); });
+}
+
+FocusKept::FocusKept() : focused_(QApplication::focusWidget()) {}
+
+FocusKept::~FocusKept()
+{
+    if (focused_ && focused_->isVisible() && !focused_->hasFocus())
+        focused_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kurvix

@@ -3,6 +3,8 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 
 class QKeyEvent;
 class QLineEdit;
@@ -24,6 +26,21 @@ bool isRedoKey(const QKeyEvent& key);
 // undo or redo, and otherwise reach the window's shortcuts (the drawing's
 // undo and redo): the caret is in a field nearly all the time.
 void passUndoToWindowWhenFieldHasNone(QLineEdit& edit);
+
+// Gives the keyboard focus back, as the scope ends, to the widget that had it
+// as the scope began, when that widget shows then and lost it: replaying the
+// drawing hides controls for a moment (the typed function's field, before the
+// kind is chosen again), and a hidden widget loses the focus for good.
+class FocusKept final {
+public:
+    FocusKept();
+    ~FocusKept();
+    FocusKept(const FocusKept&) = delete;
+    FocusKept& operator=(const FocusKept&) = delete;
+
+private:
+    QPointer<QWidget> focused_;
+};
 
 // F10 takes the menu bar to the keyboard with its first menu highlighted, as
 // Alt does, and the menu bar shows which menu the keyboard is on.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/field_stepping.h"
+#include "app/formula_field.h"
 #include "app/keyboard_access.h"
 #include "app/pixel_geometry.h"
 #include "app/utf8_text.h"
@@ -101,6 +102,8 @@ void PanelWidgets::build(QWidget& clientArea)
             connectEdit(id, *edit);
             passUndoToWindowWhenFieldHasNone(*edit);
             stepOnArrowsAndWheel(*edit, [this, id](int units) { stepField(id, units); });
+            if (id == kFormulaField)
+                explainFormulaField(*edit);
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QObject::connect(button, &QPushButton::clicked, &clientArea, [this, id] { core_.click(controlName(id)); });
@@ -133,7 +136,11 @@ void PanelWidgets::connectEdit(ControlId id, QLineEdit& edit)
 
 void PanelWidgets::stepField(ControlId id, int units)
 {
-    if (const std::optional<std::string> error = stepCoefficient(drawing_, id, units))
+    const FocusKept focus;
+    const std::optional<std::string> error =
+        isCoefficientField(id) ? stepCoefficient(drawing_, id, units)
+                               : stepNumberAtCaret(drawing_, static_cast<QLineEdit&>(control(id)), units);
+    if (error)
         window_.showError(fromUtf8(*error));
     // A replaced curve is undone in the picture, not drawn over.
     clientArea_.update();

@@ -13,6 +13,7 @@ std::vector<Comparison> registerCanvasBenchmarks();
 std::vector<Comparison> registerDemonstrationBenchmark();
 std::vector<Comparison> registerPictureFileBenchmarks();
 std::vector<Comparison> registerUndoBenchmarks();
+std::vector<Comparison> registerReadingBenchmarks();
 std::vector<Comparison> registerTypedFunctionBenchmarks();
 std::vector<Comparison> registerViewBenchmarks();
 std::vector<Comparison> registerWindowUndoBenchmark();

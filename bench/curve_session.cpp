@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "bench/curve_session.h"
 
-#include <string>
-
 #include "bench/kind_cases.h"
 
 namespace kurvix::bench {
@@ -12,8 +10,7 @@ void plotCurves(FormCore& core, int count)
     for (int i = 0; i < count; ++i) {
         const KindCase& kindCase = kKindCases[static_cast<std::size_t>(i) % kKindCases.size()];
         core.click(kindCase.menuItem);
-        for (std::size_t field = 0; field < kCoefficientFields.size(); ++field)
-            core.panel().setText(kCoefficientFields[field], std::string(kindCase.sampleFields[field]));
+        typeSamples(kindCase, core.panel());
         core.click("Button1");
     }
 }

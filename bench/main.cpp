@@ -27,6 +27,7 @@ int main(int argc, char** argv)
                                       kurvix::bench::registerDemonstrationBenchmark,
                                       kurvix::bench::registerPictureFileBenchmarks,
                                       kurvix::bench::registerUndoBenchmarks,
+                                      kurvix::bench::registerReadingBenchmarks,
                                       kurvix::bench::registerTypedFunctionBenchmarks,
                                       kurvix::bench::registerViewBenchmarks,
                                       kurvix::bench::registerWindowUndoBenchmark}) {

@@ -71,8 +71,8 @@ void plotCommandOnCanvas(benchmark::State& state, const KindCase& kindCase)
 void uncheckedOnCanvas(benchmark::State& state, const KindCase& kindCase)
 {
     const std::unique_ptr<TForm1> window = openWindow();
-    const Coefficients k = coefficientsOf(kindCase);
-    timePlot(state, kindCase, [&] { plotUnchecked(kindCase, window->canvas(), kUnitLength, k); });
+    const ReadCase read = readCase(kindCase);
+    timePlot(state, kindCase, [&] { plotUnchecked(kindCase, window->canvas(), kUnitLength, read); });
 }
 
 void plotCommandAlone(benchmark::State& state, const KindCase& kindCase)
@@ -85,9 +85,9 @@ void plotCommandAlone(benchmark::State& state, const KindCase& kindCase)
 
 void uncheckedAlone(benchmark::State& state, const KindCase& kindCase)
 {
-    const Coefficients k = coefficientsOf(kindCase);
+    const ReadCase read = readCase(kindCase);
     DiscardingSurface surface;
-    timePlot(state, kindCase, [&] { plotUnchecked(kindCase, surface, kUnitLength, k); });
+    timePlot(state, kindCase, [&] { plotUnchecked(kindCase, surface, kUnitLength, read); });
 }
 
 using PlotBenchmark = void (*)(benchmark::State&, const KindCase&);

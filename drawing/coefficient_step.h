@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,5 +24,14 @@ namespace kurvix {
 // the text changes: "ok" there would apply it. Returns the error box's text,
 // not shown.
 std::optional<std::string> stepCoefficient(Drawing& drawing, ControlId field, std::int64_t units);
+
+// The same for the number of the typed function's text at a caret `caret`
+// characters from its start (steppedNumberAtCaret). Where the caret touches
+// no number nothing happens.
+struct FormulaStep {
+    std::size_t caret = 0;  // after the number stepped, or where it was
+    std::optional<std::string> error;
+};
+FormulaStep stepNumberInFormula(Drawing& drawing, std::size_t caret, std::int64_t units);
 
 }  // namespace kurvix

@@ -14,7 +14,7 @@ namespace {
 
 std::size_t fieldIndex(ControlId field)
 {
-    return static_cast<std::size_t>(std::ranges::find(kCoefficientFields, field) - kCoefficientFields.begin());
+    return static_cast<std::size_t>(std::ranges::find(kTypedFields, field) - kTypedFields.begin());
 }
 
 }  // namespace

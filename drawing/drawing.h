@@ -209,8 +209,8 @@ private:
 
     RecordedInputs inputsNow() const;
     bool plotsSelectedKind(std::string_view name) const;
-    std::array<std::string, kCoefficientFields.size()> fieldTexts() const;
-    void setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts);
+    std::array<std::string, kTypedFields.size()> fieldTexts() const;
+    void setFieldTexts(const std::array<std::string, kTypedFields.size()>& texts);
     std::optional<std::string> plotTakingBackFailure(std::size_t at);
     void startRecording();
     Checkpoint momentNow();

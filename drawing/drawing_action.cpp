@@ -68,15 +68,6 @@ DrawingAction sizeAction(std::string_view arguments)
     return DrawingAction::resize({clientWidth, clientSide(height)});
 }
 
-// How many UTF-16 code units the window needs for the (UTF-8) text.
-std::size_t windowLength(std::string_view text)
-{
-    std::size_t units = 0;
-    for (auto it = text.begin(); it != text.end();)
-        units += utf8::unchecked::next(it) > 0xFFFF ? 2 : 1;
-    return units;
-}
-
 std::optional<char> escapedByte(std::string_view digits)
 {
     if (digits.size() != 2 || kHexDigits.find(digits[0]) == std::string_view::npos ||
@@ -116,7 +107,7 @@ DrawingAction setAction(std::string_view arguments, bool escaped)
 {
     const auto [name, written] = splitAtBlank(arguments);
     const std::optional<ControlId> field = controlByName(name);
-    if (!field || !isCoefficientField(*field))
+    if (!field || !isTypedField(*field))
         throw Refused{LineFault::NoSuchField, std::string(name)};
     std::string text = escaped ? unescaped(written) : std::string(written);
     if (windowLength(text) > kLongestFieldText)
@@ -138,19 +129,36 @@ DrawingAction separatorAction(std::string_view arguments)
     return DrawingAction::decimalSeparator(arguments[0]);
 }
 
+// A whole number, all of `text`, or `fault` with the text.
+std::int32_t wholeNumber(std::string_view text, LineFault fault)
+{
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Refused{fault, std::string(text)};
+    return value;
+}
+
+// "step FIELD UNITS" for a coefficient, "step Edit5 CARET UNITS" for the
+// number at a caret in the typed function's text.
 StepAction stepAction(std::string_view arguments)
 {
     if (arguments.find(' ') == std::string_view::npos)
         throw Refused{LineFault::StepNeedsUnits, {}};
-    const auto [name, count] = splitAtBlank(arguments);
+    const auto [name, rest] = splitAtBlank(arguments);
     const std::optional<ControlId> field = controlByName(name);
-    if (!field || !isCoefficientField(*field))
+    if (!field || !isTypedField(*field))
         throw Refused{LineFault::NoSuchField, std::string(name)};
-    std::int32_t units = 0;
-    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), units);
-    if (error != std::errc() || end != count.data() + count.size())
-        throw Refused{LineFault::StepUnitsNotANumber, std::string(count)};
-    return StepAction{*field, units};
+    if (!isCoefficientField(*field)) {
+        if (rest.find(' ') == std::string_view::npos)
+            throw Refused{LineFault::StepNeedsCaret, {}};
+        const auto [caret, units] = splitAtBlank(rest);
+        const std::int32_t place = wholeNumber(caret, LineFault::StepCaretNotANumber);
+        if (place < 0)
+            throw Refused{LineFault::StepCaretNotANumber, std::string(caret)};
+        return StepAction{*field, wholeNumber(units, LineFault::StepUnitsNotANumber), place};
+    }
+    return StepAction{*field, wholeNumber(rest, LineFault::StepUnitsNotANumber)};
 }
 
 ViewAction viewAction(std::string_view rest)
@@ -185,6 +193,14 @@ ReadLine actionOf(std::string_view line)
 }
 
 }  // namespace
+
+std::size_t windowLength(std::string_view text)
+{
+    std::size_t units = 0;
+    for (auto it = text.begin(); it != text.end();)
+        units += utf8::unchecked::next(it) > 0xFFFF ? 2 : 1;
+    return units;
+}
 
 std::string ViewAction::line() const
 {

@@ -25,6 +25,10 @@ namespace kurvix {
 // units): the window takes no more and tells so, and no line may set more.
 inline constexpr std::size_t kLongestFieldText = 1000;
 
+// How many of the window's characters (UTF-16 code units) the UTF-8 text
+// takes: what kLongestFieldText bounds.
+std::size_t windowLength(std::string_view text);
+
 // The longest line, its end (LF or CRLF) aside. A field's longest text fits
 // even when every character is written as a four-byte escape.
 inline constexpr std::size_t kLongestActionLine = 4096;
@@ -88,6 +92,8 @@ enum class LineFault {
     BadDecimalSeparator, // detail: what follows the action
     StepNeedsUnits,      // "step" without a field and a number of units
     StepUnitsNotANumber, // detail: the units as written
+    StepNeedsCaret,      // "step Edit5" without the caret's place and a number of units
+    StepCaretNotANumber, // detail: the caret's place as written
     BadViewSwitch,       // "view" without an item's name and on or off; detail: what follows
 };
 
@@ -105,11 +111,15 @@ struct OtherAction {
 };
 
 // "step NAME UNITS": the number in a coefficient field moved by UNITS of its
-// last typed decimal place and plotted, as the field's arrow keys do. The
-// window records what it did as a set and a click, so a drawing holds none.
+// last typed decimal place and plotted, as the field's arrow keys do;
+// "step Edit5 CARET UNITS" the same for the number of the typed function's
+// text in which, or just after which, the caret stands after CARET
+// characters. The window records what it did as a set and a click, so a
+// drawing holds none.
 struct StepAction {
     ControlId field = ControlId::Edit1;
     std::int32_t units = 0;
+    std::int32_t caret = 0;  // the typed function's field only
     bool operator==(const StepAction&) const = default;
 };
 

@@ -45,6 +45,8 @@ std::string reasonOf(const LineRefusal& refusal)
     case LineFault::BadDecimalSeparator: return "decimal-separator 要一个标点符号作小数点，" + inQuotes(detail) + " 不是";
     case LineFault::StepNeedsUnits: return "step 要一个输入框和一个单位数";
     case LineFault::StepUnitsNotANumber: return "step 的单位数要是整数，" + inQuotes(detail) + " 不是";
+    case LineFault::StepNeedsCaret: return "step Edit5 要一个光标位置和一个单位数";
+    case LineFault::StepCaretNotANumber: return "step 的光标位置要是不小于 0 的整数，" + inQuotes(detail) + " 不是";
     case LineFault::BadViewSwitch:
         return "view 要一项（colours、legend、numbers、grid 或 join）和 on 或 off，" + inQuotes(detail) + " 不是";
     }

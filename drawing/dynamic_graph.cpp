@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "input/decimal_number.h"
 #include "input/number_conversion.h"
@@ -17,14 +18,12 @@ struct Refusal {
     std::string reason;
 };
 
-DecimalNumber plainDecimal(std::string_view name, const std::string& text, char separator)
+DecimalNumber plainDecimalOrRefuse(std::string_view name, const std::string& text, char separator)
 {
-    const std::optional<TypedNumber> typed = typedNumber(text, separator);
-    if (!typed || !typed->exponent.empty() ||
-        typed->integerDigits.size() + typed->fractionDigits.size() > kLongestDynamicGraphNumber)
-        throw Refusal{std::string(name) + "须是不带指数、至多 " + std::to_string(kLongestDynamicGraphNumber) +
-                      " 位数字的小数，如 -1.5；“" + text + "”不是。"};
-    return DecimalNumber(typed->negative, typed->integerDigits, typed->fractionDigits);
+    if (std::optional<DecimalNumber> number = plainDecimal(text, separator, kLongestDynamicGraphNumber))
+        return *number;
+    throw Refusal{std::string(name) + "须是不带指数、至多 " + std::to_string(kLongestDynamicGraphNumber) +
+                  " 位数字的小数，如 -1.5；“" + text + "”不是。"};
 }
 
 std::size_t curveCount(const std::string& text)
@@ -43,21 +42,14 @@ std::size_t curveCount(const std::string& text)
     return count;
 }
 
-std::vector<DecimalNumber> valuesByStep(const DecimalNumber& from, const DecimalNumber& to, DecimalNumber step)
+std::vector<DecimalNumber> valuesByStep(const DecimalNumber& from, const DecimalNumber& to, const DecimalNumber& step)
 {
     if (step.isZero())
         throw Refusal{"步长不能为 0。"};
-    if ((step < DecimalNumber()) != (to < from))
-        step = -step;
-    const bool rising = DecimalNumber() < step;
-    std::vector<DecimalNumber> values;
-    for (DecimalNumber value = from; rising ? value <= to : value >= to; value = value + step) {
-        if (values.size() == kMostDynamicGraphCurves)
-            throw Refusal{"从起点到终点按这个步长要画 " + std::to_string(kMostDynamicGraphCurves) +
-                          " 条以上的曲线；至多 " + std::to_string(kMostDynamicGraphCurves) + " 条。"};
-        values.push_back(value);
-    }
-    return values;
+    if (std::optional<std::vector<DecimalNumber>> values = decimalSteps(from, to, step, kMostDynamicGraphCurves))
+        return std::move(*values);
+    throw Refusal{"从起点到终点按这个步长要画 " + std::to_string(kMostDynamicGraphCurves) + " 条以上的曲线；至多 " +
+                  std::to_string(kMostDynamicGraphCurves) + " 条。"};
 }
 
 // Spread evenly, rounded to a few more places than the ends have.
@@ -79,11 +71,11 @@ std::variant<std::vector<std::string>, std::string> dynamicGraphValues(const Dyn
                                                                         char separator)
 {
     try {
-        const DecimalNumber from = plainDecimal("起点", range.from, separator);
-        const DecimalNumber to = plainDecimal("终点", range.to, separator);
+        const DecimalNumber from = plainDecimalOrRefuse("起点", range.from, separator);
+        const DecimalNumber to = plainDecimalOrRefuse("终点", range.to, separator);
         const std::vector<DecimalNumber> values =
             range.byCount ? valuesByCount(from, to, curveCount(range.stepOrCount))
-                          : valuesByStep(from, to, plainDecimal("步长", range.stepOrCount, separator));
+                          : valuesByStep(from, to, plainDecimalOrRefuse("步长", range.stepOrCount, separator));
         std::vector<std::string> texts;
         for (const DecimalNumber& value : values)
             texts.push_back(value.withoutTrailingZeros().text(separator));

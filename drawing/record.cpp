@@ -17,7 +17,7 @@ std::vector<DrawingAction> inputsThatDiffer(const RecordedInputs& recorded, cons
         inputs.push_back(DrawingAction::decimalSeparator(*now.separator));
     for (std::size_t i = 0; i < now.fields.size(); ++i)
         if (now.fields[i] != recorded.fields[i])
-            inputs.push_back(DrawingAction::set(kCoefficientFields[i], now.fields[i]));
+            inputs.push_back(DrawingAction::set(kTypedFields[i], now.fields[i]));
     return inputs;
 }
 
@@ -109,19 +109,19 @@ bool Drawing::plotsSelectedKind(std::string_view name) const
     return name == controlName(ControlId::Button1) && core_.okPlotsSelectedKind() && !core_.okAppliesUnitLength();
 }
 
-std::array<std::string, kCoefficientFields.size()> Drawing::fieldTexts() const
+std::array<std::string, kTypedFields.size()> Drawing::fieldTexts() const
 {
-    std::array<std::string, kCoefficientFields.size()> texts;
+    std::array<std::string, kTypedFields.size()> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = core_.panel().text(kCoefficientFields[i]);
+        texts[i] = core_.panel().text(kTypedFields[i]);
     return texts;
 }
 
-void Drawing::setFieldTexts(const std::array<std::string, kCoefficientFields.size()>& texts)
+void Drawing::setFieldTexts(const std::array<std::string, kTypedFields.size()>& texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (core_.panel().text(kCoefficientFields[i]) != texts[i])
-            core_.panel().setText(kCoefficientFields[i], texts[i]);
+        if (core_.panel().text(kTypedFields[i]) != texts[i])
+            core_.panel().setText(kTypedFields[i], texts[i]);
 }
 
 bool Drawing::wasCleanBeforeCommand() const

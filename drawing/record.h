@@ -24,7 +24,7 @@ namespace kurvix {
 // which a drawing that names none leaves to the reader's own.
 struct RecordedInputs {
     PixelSize size;
-    std::array<std::string, kCoefficientFields.size()> fields;
+    std::array<std::string, kTypedFields.size()> fields;
     std::optional<char> separator;
 };
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "demo/guided_tour.h"
 #include "input/function_kind.h"
@@ -216,9 +217,25 @@ inline constexpr std::array<ButtonEntry, 3> kButtons = {{
 }};
 static_assert(statesWhetherRecorded(kButtons), "a button row does not say whether its command is recorded");
 
+// Where an item after menu[i] goes, and at which level: beside it, or, when
+// it opens a submenu, first in it or after all of it as `beside` says.
+consteval std::pair<std::size_t, int> placeAfter(const auto& menu, std::size_t size, std::size_t i,
+                                                 BesideSubmenu beside)
+{
+    if (!menu[i].opensSubmenu())
+        return {i + 1, menu[i].level};
+    if (beside == BesideSubmenu::firstIn)
+        return {i + 1, menu[i].level + 1};
+    std::size_t end = i + 1;
+    while (end < size && menu[end].level > menu[i].level)
+        ++end;
+    return {end, menu[i].level};
+}
+
 // The command items with each kind's item placed after the one its row names
-// in `menuAfter`: first in that item's submenu when it opens one, beside it
-// otherwise. A kind whose `menuAfter` is no item does not compile.
+// in `menuAfter`: first in that item's submenu when it opens one (or after
+// that submenu when the row says so), beside it otherwise. A kind whose
+// `menuAfter` is no item does not compile.
 consteval auto withKindItems()
 {
     std::array<MenuEntry, kCommandMenu.size() + kFunctionKinds.size()> menu{};
@@ -232,10 +249,10 @@ consteval auto withKindItems()
                 const FunctionKindInfo& info = kFunctionKinds[kind];
                 if (menu[i].name != info.menuAfter)
                     continue;
-                for (std::size_t j = size; j > i + 1; --j)
+                const auto [at, level] = placeAfter(menu, size, i, info.besideSubmenu);
+                for (std::size_t j = size; j > at; --j)
                     menu[j] = menu[j - 1];
-                const int level = menu[i].opensSubmenu() ? menu[i].level + 1 : menu[i].level;
-                menu[i + 1] = {info.menuItem, info.menuCaption, level, Recorded::yes, nullptr, &info};
+                menu[at] = {info.menuItem, info.menuCaption, level, Recorded::yes, nullptr, &info};
                 placed[kind] = true;
                 ++size;
             }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The plot command on any kind, field texts, unit length and client size ends
-// normally or with one of the five messages, and its work is bounded by the
-// surface, never by a typed number.
+// normally or with one of the five messages (or, for a typed function, the
+// refusal of its text), and its work is bounded by the surface, never by a
+// typed number.
 
 #include <cstdint>
 #include <cstdlib>
@@ -68,7 +69,8 @@ bool isExpectedMessage(const std::string& message, const Panel& panel)
     for (ControlId field : kCoefficientFields)
         if (message == "'" + panel.text(field) + "' is not a valid floating point value")
             return true;
-    return false;
+    // A typed function's text the grammar refuses, named by its character.
+    return message.starts_with("第 ") && message.find(" 个字符") != std::string::npos;
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Panel panel;
     selectKind(panel, static_cast<FunctionKind>(kind));
     std::string_view fields = input.rest();
-    for (ControlId field : kCoefficientFields) {
+    for (ControlId field : kTypedFields) {
         const std::size_t end = std::min(fields.find('\n'), fields.size());
         panel.setText(field, fields.substr(0, end));
         fields.remove_prefix(std::min(end + 1, fields.size()));

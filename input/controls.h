@@ -29,9 +29,10 @@ enum class ControlId {
     Button2, // hide the panel
     Button3, // show the panel
     Panel1,  // the input panel
+    Edit5,   // the typed function's text, shown while that kind is selected
 };
 
-inline constexpr std::size_t kControlCount = 14;
+inline constexpr std::size_t kControlCount = 15;
 
 enum class WidgetKind { Label, Field, Button, Panel };
 
@@ -54,14 +55,17 @@ struct ControlInfo {
     std::string_view initialText;
     int fontPixels;
     int tabPosition;  // its place in the Tab order from 1, or 0 for none
+    bool startsVisible = true;
 };
 
 // In creation order: the show button first, so that the panel, made after it,
 // lies above it and hides it while visible. Both lie on the client area; the
-// panel's children follow.
+// panel's children follow. The typed function's field comes first in the Tab
+// order, as it stands first in the panel's top row, and leaves the order as
+// it was while it is hidden.
 inline constexpr std::array<ControlInfo, kControlCount> kControls = {{
     {ControlId::Button3, "Button3", WidgetKind::Button, ControlParent::ClientArea, {480, 584, 57, 33}, "显示",
-     kWindowFontPixels, 7},
+     kWindowFontPixels, 8},
     {ControlId::Panel1, "Panel1", WidgetKind::Panel, ControlParent::ClientArea, {0, 560, 561, 65}, "",
      kWindowFontPixels, 0},
     {ControlId::Label1, "Label1", WidgetKind::Label, ControlParent::Panel1, {100, 8, 4, 20}, "", kLargeFontPixels,
@@ -77,17 +81,19 @@ inline constexpr std::array<ControlInfo, kControlCount> kControls = {{
     {ControlId::Label6, "Label6", WidgetKind::Label, ControlParent::Panel1, {296, 32, 9, 20}, "d", kLargeFontPixels,
      0},
     {ControlId::Edit1, "Edit1", WidgetKind::Field, ControlParent::Panel1, {40, 32, 65, 21}, "", kWindowFontPixels,
-     1},
-    {ControlId::Edit2, "Edit2", WidgetKind::Field, ControlParent::Panel1, {128, 32, 73, 21}, "", kWindowFontPixels,
      2},
+    {ControlId::Edit2, "Edit2", WidgetKind::Field, ControlParent::Panel1, {128, 32, 73, 21}, "", kWindowFontPixels,
+     3},
     {ControlId::Button1, "Button1", WidgetKind::Button, ControlParent::Panel1, {400, 24, 65, 33}, "ok",
-     kWindowFontPixels, 3},
+     kWindowFontPixels, 4},
     {ControlId::Edit3, "Edit3", WidgetKind::Field, ControlParent::Panel1, {224, 32, 65, 21}, "", kWindowFontPixels,
-     4},
+     5},
     {ControlId::Button2, "Button2", WidgetKind::Button, ControlParent::Panel1, {480, 24, 65, 33}, "隐藏",
-     kWindowFontPixels, 5},
+     kWindowFontPixels, 6},
     {ControlId::Edit4, "Edit4", WidgetKind::Field, ControlParent::Panel1, {312, 32, 65, 21}, "", kWindowFontPixels,
-     6},
+     7},
+    {ControlId::Edit5, "Edit5", WidgetKind::Field, ControlParent::Panel1, {124, 4, 268, 20}, "", kWindowFontPixels,
+     1, false},
 }};
 
 // Whether every control has exactly one row.
@@ -124,5 +130,15 @@ constexpr bool isCoefficientField(ControlId id)
 {
     return std::ranges::find(kCoefficientFields, id) != kCoefficientFields.end();
 }
+
+// The typed function's text.
+inline constexpr ControlId kFormulaField = ControlId::Edit5;
+
+// Every field the user types into: a, b, c, d and the typed function's text.
+// The drawing records their texts, and the runner's set reaches them.
+inline constexpr std::array<ControlId, 5> kTypedFields = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
+                                                          ControlId::Edit4, kFormulaField};
+
+constexpr bool isTypedField(ControlId id) { return std::ranges::find(kTypedFields, id) != kTypedFields.end(); }
 
 }  // namespace kurvix

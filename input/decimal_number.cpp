@@ -189,4 +189,27 @@ std::optional<std::string> steppedFieldText(std::string_view text, std::int64_t 
     return stepped.text(separator) + std::string(typed->exponent);
 }
 
+std::optional<DecimalNumber> plainDecimal(std::string_view text, char separator, std::size_t mostDigits)
+{
+    const std::optional<TypedNumber> typed = typedNumber(text, separator);
+    if (!typed || !typed->exponent.empty() || typed->integerDigits.size() + typed->fractionDigits.size() > mostDigits)
+        return std::nullopt;
+    return DecimalNumber(typed->negative, typed->integerDigits, typed->fractionDigits);
+}
+
+std::optional<std::vector<DecimalNumber>> decimalSteps(const DecimalNumber& from, const DecimalNumber& to,
+                                                       DecimalNumber step, std::size_t most)
+{
+    if ((step < DecimalNumber()) != (to < from))
+        step = -step;
+    const bool rising = DecimalNumber() < step;
+    std::vector<DecimalNumber> values;
+    for (DecimalNumber value = from; rising ? value <= to : value >= to; value = value + step) {
+        if (values.size() == most)
+            return std::nullopt;
+        values.push_back(value);
+    }
+    return values;
+}
+
 }  // namespace kurvix

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kurvix {
 
@@ -49,6 +50,17 @@ private:
     std::string magnitude_;  // the digits without the point nor leading zeros; empty for zero
     std::size_t decimals_ = 0;
 };
+
+// A number typed as a plain decimal: an optional sign, digits and at most one
+// separator ('.' or `separator`), no exponent, at most `mostDigits` digits.
+// Nothing for any other text.
+std::optional<DecimalNumber> plainDecimal(std::string_view text, char separator, std::size_t mostDigits);
+
+// The values from `from` towards `to` by `step`, whose sign does not matter,
+// the last one not past `to`: exact, each the one before plus the step. Nothing
+// when there would be more than `most` of them. The step is not zero.
+std::optional<std::vector<DecimalNumber>> decimalSteps(const DecimalNumber& from, const DecimalNumber& to,
+                                                       DecimalNumber step, std::size_t most);
 
 // A field's number moved by `units` of its last typed decimal place (1 → 2,
 // 1.0 → 1.1, 0.25 → 0.26, 9.99 → 10.00, -0.1 → 0.0) and written as the user

@@ -18,6 +18,7 @@ void selectKind(Panel& panel, FunctionKind kind)
     panel.setVisible(ControlId::Edit3, info.showsC);
     panel.setVisible(ControlId::Label6, info.showsD);
     panel.setVisible(ControlId::Edit4, info.showsD);
+    panel.setVisible(kFormulaField, hasTypedFormula(info));
 }
 
 }  // namespace kurvix

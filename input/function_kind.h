@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "input/panel.h"
 #include "plot/polynomial_plotters.h"
@@ -14,7 +15,8 @@
 
 namespace kurvix {
 
-// The eleven kinds of curve, in the order the plot command tests them.
+// The kinds of curve, in the order the plot command tests them: eleven fixed
+// formulas, then the function the user types.
 enum class FunctionKind {
     StraightLine,
     Parabola,
@@ -27,6 +29,29 @@ enum class FunctionKind {
     LogarithmArgumentKnown,
     ExponentialBaseKnown,
     PowerExponentKnown,
+    Typed,
+};
+
+// A formula fixed by the kind: drawn by its plotter from the first
+// fieldCount fields.
+struct FixedFormula {
+    Plotter plotter;
+    UncheckedPlotter uncheckedPlotter;  // the same formula without fault checks, for the benchmarks
+};
+
+// A formula the user types into kFormulaField. "ok" parses that text first,
+// then only the fields a..d it names, in that order, and draws it with
+// plotTypedFunction.
+struct TypedFormula {
+    std::string_view sampleText;  // typed with the row's sample fields for the benchmarks
+};
+
+using Formula = std::variant<FixedFormula, TypedFormula>;
+
+// Where a kind's item goes when the item its row follows opens a submenu.
+enum class BesideSubmenu {
+    firstIn,  // the first item of that submenu
+    after,    // after the whole submenu, at its level
 };
 
 // Everything that makes a kind, in one row: how the user picks it, what the
@@ -42,43 +67,49 @@ struct FunctionKindInfo {
     std::string_view caption;      // the formula caption Label1 shows while the kind is selected
     bool showsC;                   // Label5 and Edit3 visible
     bool showsD;                   // Label6 and Edit4 visible
-    int fieldCount;                // how many of Edit1..Edit4 the plot command parses
-    Plotter plotter;
-    UncheckedPlotter uncheckedPlotter;  // the same formula without fault checks, for the benchmarks
+    int fieldCount;                // how many of Edit1..Edit4 are its coefficients
+    Formula formula;
     // A curve of the kind as typed into a, b, c and d (mostly the guided
     // demonstration's) that stays on the canvas and raises no fault: the
     // benchmarks time it.
     std::array<std::string_view, 4> sampleFields;
+    BesideSubmenu besideSubmenu = BesideSubmenu::firstIn;
 };
 
 // In the order the plot command compares the captions.
 inline constexpr std::array kFunctionKinds = {
     FunctionKindInfo{FunctionKind::StraightLine, "line", "N4", "N5", "一元一次显函数", "y=ax+b   ", false, false, 2,
-                     plotStraightLine, plotStraightLine, {"1", "-3", "", ""}},
+                     FixedFormula{plotStraightLine, plotStraightLine}, {"1", "-3", "", ""}},
     FunctionKindInfo{FunctionKind::Parabola, "parabola", "N7", "N4", "一元二次显函数", "y=ax^2+bx+c   ", true,
-                     false, 3, plotParabola, plotParabola, {"0.3", "-3", "2", ""}},
+                     false, 3, FixedFormula{plotParabola, plotParabola}, {"0.3", "-3", "2", ""}},
     FunctionKindInfo{FunctionKind::ConicSection, "conic", "N8", "N13", "剽悍的圆锥曲线",
-                     "x^2/a+y^2/b=1  (a,b不能同时小于0)      ", false, false, 2, plotConicSection,
-                     plotConicSection, {"-16", "25", "", ""}},
+                     "x^2/a+y^2/b=1  (a,b不能同时小于0)      ", false, false, 2,
+                     FixedFormula{plotConicSection, plotConicSection}, {"-16", "25", "", ""}},
     FunctionKindInfo{FunctionKind::Sine, "sine", "sin1", "N9", "sin", "y=a*sin(bx+c*(pi))+d   ", true, true, 4,
-                     plotSine, plotSine, {"1", "1", "0.1666666667", "-1.5"}},
+                     FixedFormula{plotSine, plotSine}, {"1", "1", "0.1666666667", "-1.5"}},
     FunctionKindInfo{FunctionKind::Cosine, "cosine", "cos1", "sin1", "cos", "y=a*cos(bx+c*(pi))+d   ", true, true,
-                     4, plotCosine, plotCosine, {"1", "1", "0.1666666667", "-1.5"}},
+                     4, FixedFormula{plotCosine, plotCosine}, {"1", "1", "0.1666666667", "-1.5"}},
     FunctionKindInfo{FunctionKind::Tangent, "tangent", "tan1", "cos1", "tan", "y=a*tan(bx+c*(pi))+d   ", true,
-                     true, 4, plotTangent, plotTangent, {"1", "1", "0.1666666667", "-1.5"}},
+                     true, 4, FixedFormula{plotTangent, plotTangent}, {"1", "1", "0.1666666667", "-1.5"}},
     FunctionKindInfo{FunctionKind::Cubic, "cubic", "N13", "N7", "一元三次显函数", "y=ax^3+bx^2+cx+d   ", true,
-                     true, 4, plotCubic, plotCubic, {"0.4", "-0.1", "-0.2", "-1.5"}},
+                     true, 4, FixedFormula{plotCubic, plotCubic}, {"0.4", "-0.1", "-0.2", "-1.5"}},
     FunctionKindInfo{FunctionKind::LogarithmBaseKnown, "log-base-known", "N14", "B1", "已知底数",
-                     "y=a*log(b,cx)+d   ", true, true, 4, plotLogarithmBaseKnown, plotLogarithmBaseKnown,
-                     {"3", "3", "1", "-1.5"}},
+                     "y=a*log(b,cx)+d   ", true, true, 4,
+                     FixedFormula{plotLogarithmBaseKnown, plotLogarithmBaseKnown}, {"3", "3", "1", "-1.5"}},
     FunctionKindInfo{FunctionKind::LogarithmArgumentKnown, "log-argument-known", "N15", "N14", "已知真数",
-                     "y=a*log(bx,c)+d   ", true, true, 4, plotLogarithmArgumentKnown, plotLogarithmArgumentKnown,
-                     {"3", "3", "2", "-1.5"}},
+                     "y=a*log(bx,c)+d   ", true, true, 4,
+                     FixedFormula{plotLogarithmArgumentKnown, plotLogarithmArgumentKnown}, {"3", "3", "2", "-1.5"}},
     FunctionKindInfo{FunctionKind::ExponentialBaseKnown, "exponential", "N17", "N16", "已知底数",
-                     "y=a*b^(cx)+d   ", true, true, 4, plotExponentialBaseKnown, plotExponentialBaseKnown,
-                     {"3", "3", "1", "-1.5"}},
+                     "y=a*b^(cx)+d   ", true, true, 4,
+                     FixedFormula{plotExponentialBaseKnown, plotExponentialBaseKnown}, {"3", "3", "1", "-1.5"}},
     FunctionKindInfo{FunctionKind::PowerExponentKnown, "power", "N18", "N17", "已知指数", "y=a*(bx)^c+d   ",
-                     true, true, 4, plotPowerExponentKnown, plotPowerExponentKnown, {"3", "3", "2", "-1.5"}},
+                     true, true, 4, FixedFormula{plotPowerExponentKnown, plotPowerExponentKnown},
+                     {"3", "3", "2", "-1.5"}},
+    // Last of the 作图 menu, after the exponential functions' submenu. Its
+    // sample is the sine kind's curve typed, so the benchmarks set the two
+    // side by side.
+    FunctionKindInfo{FunctionKind::Typed, "typed", "N21", "N16", "自定义函数", "y=", true, true, 4,
+                     TypedFormula{"a*sin(b*x+c*pi)+d"}, {"1", "1", "0.1666666667", "-1.5"}, BesideSubmenu::after},
 };
 
 const FunctionKindInfo& kindInfo(FunctionKind kind);
@@ -95,8 +126,15 @@ constexpr bool hasOneRowPerKindInOrder(const std::array<Row, Count>& rows)
 }
 static_assert(hasOneRowPerKindInOrder(kFunctionKinds), "kFunctionKinds is indexed by FunctionKind");
 
-// The kind command: selects the kind, so Label1 shows its caption, and shows
-// its c and d fields.
+// Whether the user types the kind's formula.
+constexpr bool hasTypedFormula(const FunctionKindInfo& info)
+{
+    return std::holds_alternative<TypedFormula>(info.formula);
+}
+
+// The kind command: selects the kind, so Label1 shows its caption, shows its c
+// and d fields, and last shows the typed function's field for the typed kind
+// and hides it for the others.
 // It neither clears nor reads any field.
 void selectKind(Panel& panel, FunctionKind kind);
 

@@ -9,8 +9,10 @@ namespace kurvix {
 
 Panel::Panel()
 {
-    for (const ControlInfo& control : kControls)
+    for (const ControlInfo& control : kControls) {
         at(control.id).text = std::string(control.initialText);
+        at(control.id).visible = control.startsVisible;
+    }
 }
 
 void Panel::setText(ControlId id, std::string_view text)

@@ -10,11 +10,12 @@ namespace kurvix {
 
 namespace {
 
-// The letters and fields the one-field form hides, and shows again when it is
-// left, each in the order given (Label5 is shown twice).
+// The letters and fields the one-field form hides, each in the order given,
+// and those it shows again when it is left (Label5 twice). The typed
+// function's field, hidden last, stays hidden: the form selects no kind.
 constexpr std::array kHiddenForTheForm = {
     ControlId::Edit3,  ControlId::Label6, ControlId::Edit4, ControlId::Label5,
-    ControlId::Label4, ControlId::Edit2,  ControlId::Label3,
+    ControlId::Label4, ControlId::Edit2,  ControlId::Label3, kFormulaField,
 };
 constexpr std::array kShownAfterTheForm = {
     ControlId::Label5, ControlId::Edit3, ControlId::Label6, ControlId::Label5,

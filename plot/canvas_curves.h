@@ -25,7 +25,8 @@ struct CurvePoint {
 
 // What a curve was drawn from: its kind (the index of its row in the kind
 // table, which this layer does not know), the fields' texts as typed, the
-// numbers read from them, the unit length and the centre of its frame.
+// numbers read from them, the unit length, the centre of its frame, and the
+// text of a typed function.
 struct CurveFacts {
     std::size_t kind = 0;
     std::array<std::string, 4> fields;
@@ -33,6 +34,7 @@ struct CurveFacts {
     std::int32_t unitLength = 0;
     double cx = 0.0;
     double cy = 0.0;
+    std::string typedText = {};  // a typed function's text as typed; empty for a fixed formula
 };
 
 struct Curve {

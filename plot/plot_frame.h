@@ -15,6 +15,7 @@ struct Coefficients {
     double b = 0.0;
     double c = 0.0;
     double d = 0.0;
+    bool operator==(const Coefficients&) const = default;
 };
 
 // Where a curve is drawn: the surface, the centre fixed as doubles when the

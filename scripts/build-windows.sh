@@ -38,7 +38,7 @@ fi
 # The preset finds that GoogleTest, and lists the tests when they run, not
 # after each link, so building needs no wine.
 cmake --preset windows >/dev/null
-tests=(kurvix_core_tests kurvix_picture_tests kurvix_scenario_tests kurvix_command_line_tests)
+tests=(kurvix_core_tests kurvix_reading_tests kurvix_picture_tests kurvix_scenario_tests kurvix_command_line_tests)
 cmake --build --preset windows --target kurvix-trace "${tests[@]}"
 
 # The window, with Qt's toolchain file, which loads the MinGW one kept with

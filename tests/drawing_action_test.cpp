@@ -92,6 +92,8 @@ TEST(ActionLine, ReadsEachActionOfADrawing)
         {"set-escaped Edit2 0.5\\x0d", DrawingAction::set(Edit2, "0.5\r")},
         {"set-escaped Edit3 a\\\\b\\x0a\\x00\\x7f\\x1b", DrawingAction::set(Edit3, std::string("a\\b\n\0\x7F\x1B", 7))},
         {"set Edit1 " + std::string(kLongestFieldText, '1'), DrawingAction::set(Edit1, std::string(kLongestFieldText, '1'))},
+        {"set Edit5 （|x| − 1）²", DrawingAction::set(Edit5, "（|x| − 1）²")},
+        {"set-escaped Edit5 x\\\\y\\x0d", DrawingAction::set(Edit5, "x\\y\r")},
         {"decimal-separator ,", DrawingAction::decimalSeparator(',')},
         {"decimal-separator .", DrawingAction::decimalSeparator('.')},
     };
@@ -107,7 +109,8 @@ TEST(ActionLine, ReadsEachActionOfADrawing)
 TEST(ActionLine, ReadsAStepOfAField)
 {
     for (const auto& [line, step] : std::vector<std::pair<std::string, StepAction>>{
-             {"step Edit1 1", {Edit1, 1}}, {"step Edit4 -10", {Edit4, -10}}, {"step Edit2 0", {Edit2, 0}}}) {
+             {"step Edit1 1", {Edit1, 1}}, {"step Edit4 -10", {Edit4, -10}}, {"step Edit2 0", {Edit2, 0}},
+             {"step Edit5 3 1", {Edit5, 1, 3}}, {"step Edit5 0 -10", {Edit5, -10, 0}}}) {
         const ReadLine read = readActionLine(line);
         ASSERT_TRUE(std::holds_alternative<StepAction>(read)) << line;
         EXPECT_EQ(std::get<StepAction>(read), step) << line;
@@ -161,6 +164,7 @@ TEST(ActionLine, RefusesWithTheFaultAndItsDetail)
         {"set-escaped Edit1 1\\", {LineFault::BadEscape, "\\"}},
         {"set Edit1 " + std::string(kLongestFieldText + 1, ' '), {LineFault::TextTooLong, ""}},
         {"set Edit1 " + widest + "1", {LineFault::TextTooLong, ""}},
+        {"set Edit5 " + std::string(kLongestFieldText + 1, 'x'), {LineFault::TextTooLong, ""}},
         {"decimal-separator", {LineFault::BadDecimalSeparator, ""}},
         {"decimal-separator ,,", {LineFault::BadDecimalSeparator, ",,"}},
         {"decimal-separator 5", {LineFault::BadDecimalSeparator, "5"}},
@@ -172,6 +176,10 @@ TEST(ActionLine, RefusesWithTheFaultAndItsDetail)
         {"step Edit1 1.5", {LineFault::StepUnitsNotANumber, "1.5"}},
         {"step Edit1 +1", {LineFault::StepUnitsNotANumber, "+1"}},
         {"step Edit1 2147483648", {LineFault::StepUnitsNotANumber, "2147483648"}},
+        {"step Edit5 1", {LineFault::StepNeedsCaret, ""}},
+        {"step Edit5 x 1", {LineFault::StepCaretNotANumber, "x"}},
+        {"step Edit5 -1 1", {LineFault::StepCaretNotANumber, "-1"}},
+        {"step Edit5 3 x", {LineFault::StepUnitsNotANumber, "x"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 60));

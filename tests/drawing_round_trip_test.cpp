@@ -79,9 +79,9 @@ public:
 
     void play(Drawing& drawing, PictureHost& host)
     {
-        static constexpr std::array<const char*, 14> kClicks = {"N3",   "N5",   "N4",   "N7",      "N8",      "sin1",
-                                                                "N13",  "N17",  "N19",  "Button1", "Button1", "Button1",
-                                                                "Button2", "Button3"};
+        static constexpr std::array<const char*, 15> kClicks = {"N3",   "N5",   "N4",   "N7",      "N8",      "sin1",
+                                                                "N13",  "N17",  "N19",  "N21",     "Button1", "Button1",
+                                                                "Button1", "Button2", "Button3"};
         const std::size_t commands = 5 + pick(20);
         for (std::size_t i = 0; i < commands; ++i) {
             switch (pick(6)) {
@@ -92,18 +92,24 @@ public:
             case 1: drawing.setDecimalSeparator(pick(2) == 0 ? '.' : ','); break;
             default: break;
             }
-            for (const ControlId field : kCoefficientFields)
+            for (const ControlId field : kTypedFields)
                 if (pick(3) == 0)
                     drawing.core().panel().setText(field, text());
             drawing.core().click(kClicks[pick(kClicks.size())]);
         }
-        drawing.core().panel().setText(kCoefficientFields[pick(4)], text());
+        drawing.core().panel().setText(kTypedFields[pick(kTypedFields.size())], text());
     }
 
 private:
     std::string text()
     {
         static const std::vector<std::string> hostile = hostileTexts();
+        // Typed functions with the other locale's separators, full-width forms
+        // and bars; as a coefficient they are no number.
+        static const std::vector<std::string> typed = {"（|x| − 1）²", "if(x<0; -x; a*x)", "a|x + b| + c",
+                                                       "log(2, x) + 0,5", "1/x"};
+        if (pick(4) == 0)
+            return typed[pick(typed.size())];
         if (pick(2) == 0)
             return hostile[pick(hostile.size())];
         return std::to_string(static_cast<int>(pick(9)) - 4) + (pick(2) == 0 ? "," : ".") + std::to_string(pick(10));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,9 +66,11 @@ struct Graphed {
     PictureHost host;
     Drawing drawing{host, '.'};
 
-    // The axes and the sine a = 1, b = 1, c = 0, d = 0 selected.
-    explicit Graphed(const char* kind = "sin1")
+    // The axes and the sine a = 1, b = 1, c = 0, d = 0 selected, or another
+    // kind, with the text of a typed function.
+    explicit Graphed(const char* kind = "sin1", const char* typedFunction = "")
     {
+        drawing.core().panel().setText(kFormulaField, typedFunction);
         coverWithControls(host.picture(), drawing.core().panel());
         drawing.core().FormShow();
         drawing.core().click("N3");
@@ -118,17 +121,22 @@ TEST(DynamicGraph, AFamilyIsTheCurvesTypedByHand)
     EXPECT_EQ(graph.record(), byHand.record());
 }
 
+// The sine, and the same curve as a typed function, whose text each replay
+// of the moving curve must keep.
 TEST(DynamicGraph, AMovingCurveEndsAsItsLastValueAloneInOneCommand)
 {
-    Graphed graph;
-    playDynamicGraph(graph.drawing, ControlId::Edit1, kAmplitudes, false, [] { return true; });
+    for (const auto& [kind, typedFunction] : {std::pair{"sin1", ""}, std::pair{"N21", "a*sin(b*x+c*pi)+d"}}) {
+        SCOPED_TRACE(kind);
+        Graphed graph(kind, typedFunction);
+        playDynamicGraph(graph.drawing, ControlId::Edit1, kAmplitudes, false, [] { return true; });
 
-    Graphed byHand;
-    byHand.plot(ControlId::Edit1, "3");
-    EXPECT_TRUE(graph.pixels() == byHand.pixels());
-    EXPECT_EQ(graph.record(), byHand.record());
-    graph.drawing.undo();
-    EXPECT_TRUE(graph.pixels() == Graphed().pixels());
+        Graphed byHand(kind, typedFunction);
+        byHand.plot(ControlId::Edit1, "3");
+        EXPECT_TRUE(graph.pixels() == byHand.pixels());
+        EXPECT_EQ(graph.record(), byHand.record());
+        graph.drawing.undo();
+        EXPECT_TRUE(graph.pixels() == Graphed(kind, typedFunction).pixels());
+    }
 }
 
 // y = b^(cx) with b = 10 overflows the rows from c = 2 on.

@@ -14,6 +14,7 @@ ExpectedState::ExpectedState()
           {"Edit3", true, ""},   {"Edit4", true, ""},
           {"Button1", true, "ok"}, {"Button2", true, "隐藏"},
           {"Button3", true, "显示"}, {"Panel1", true, ""},
+          {"Edit5", false, ""},
       }
 {
 }
@@ -34,6 +35,13 @@ ExpectedState& ExpectedState::hide(std::initializer_list<std::string_view> names
 {
     for (std::string_view name : names)
         control(name).visible = false;
+    return *this;
+}
+
+ExpectedState& ExpectedState::show(std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names)
+        control(name).visible = true;
     return *this;
 }
 

@@ -9,13 +9,15 @@
 namespace kurvix::testing {
 
 // The lines kurvix-trace's `state` prints: the unit length and every
-// control, as the window starts, with the changes asked for.
+// control, as the window starts (the typed function's field hidden), with
+// the changes asked for.
 class ExpectedState {
 public:
     ExpectedState();
     ExpectedState& unit(int unitLength);
     ExpectedState& text(std::string_view control, std::string_view text);
     ExpectedState& hide(std::initializer_list<std::string_view> controls);
+    ExpectedState& show(std::initializer_list<std::string_view> controls);
     std::vector<std::string> lines() const;
 
 private:

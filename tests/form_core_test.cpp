@@ -30,13 +30,13 @@ TEST(Window, HideShowHelpAboutAndExit)
     const TraceRun run = runTrace("click Button2\nclick N1\nstate\nclick Button3\nclick N11\nclick N12\nclick N6\nstate\n");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.events[14], "control Panel1 hidden \"\"");
-    ASSERT_EQ(run.events.size(), 18u);
-    EXPECT_EQ(run.events[15].rfind("message 选择函数类型，输入参数即可\\r注意运行时窗体不要被其他挡住\\r"
+    ASSERT_EQ(run.events.size(), 19u);
+    EXPECT_EQ(run.events[16].rfind("message 选择函数类型，输入参数即可\\r注意运行时窗体不要被其他挡住\\r"
                                    "若单位1过长，则可能会导致不可预料的错误\\rhttp",
                                    0),
               0u);
-    EXPECT_EQ(run.events[16].rfind("message 官网：http", 0), 0u);
-    EXPECT_EQ(run.events[17], "close");
+    EXPECT_EQ(run.events[17].rfind("message 官网：http", 0), 0u);
+    EXPECT_EQ(run.events[18], "close");
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ TEST(MainMenu, ShowsTheKindItemsWhereTheUserKnowsThem)
     const std::vector<std::pair<std::string_view, int>> expected = {
         {"N1", 0},   {"N20", 1}, {"N19", 1},  {"N6", 1},  {"N2", 0},  {"N3", 1},  {"N5", 1},  {"N4", 1},
         {"N7", 1},   {"N13", 1}, {"N8", 1},   {"N9", 1},  {"sin1", 2}, {"cos1", 2}, {"tan1", 2}, {"B1", 1},
-        {"N14", 2},  {"N15", 2}, {"N16", 1},  {"N17", 2}, {"N18", 2}, {"V1", 0},  {"V2", 1},  {"V3", 1},
-        {"V4", 1},   {"V5", 1},  {"V6", 1},   {"N10", 0}, {"N11", 1}, {"N12", 1},
+        {"N14", 2},  {"N15", 2}, {"N16", 1},  {"N17", 2}, {"N18", 2}, {"N21", 1}, {"V1", 0},  {"V2", 1},
+        {"V3", 1},   {"V4", 1},  {"V5", 1},   {"V6", 1},  {"N10", 0}, {"N11", 1}, {"N12", 1},
     };
     std::vector<std::pair<std::string_view, int>> built;
     for (const MenuEntry& entry : kMainMenu)

@@ -29,7 +29,7 @@ while read -r folder roots; do
   done
   allowed[$folder]=$entries
 done <"$layers"
-project_folders=" files plot input demo view form drawing app tools tests bench fuzz "
+project_folders=" files plot input reading demo view form drawing app tools tests bench fuzz "
 
 may_include() {  # folder path
   local entry
@@ -66,5 +66,5 @@ while IFS= read -r file; do
     wrong=1
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" |
            sed -nE 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">].*/\1:\2:\3/p')
-done < <(find files plot input demo form drawing app tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find files plot input reading demo form drawing app tools -name '*.h' -o -name '*.cpp' | sort)
 exit $wrong

@@ -61,7 +61,7 @@ TEST(PlotCommand, WithoutASelectedKindOkDoesNothing)
 TEST(KindCommands, CaptionAndFieldVisibility)
 {
     const TraceRun run = runTrace("set Edit3 7\nset Edit4 8\nclick N13\nclick N4\nstate\nclick N8\nclick N13\nstate\n");
-    ASSERT_EQ(run.events.size(), 30u);  // two states of 15 lines
+    ASSERT_EQ(run.events.size(), 32u);  // two states of 16 lines
     EXPECT_EQ(run.events[0], "unit 20");
     EXPECT_EQ(run.events[1], "control Label1 visible \"y=ax+b   \"");
     EXPECT_EQ(run.events[2], "control Label2 visible \"函数输入区     \"");
@@ -69,10 +69,10 @@ TEST(KindCommands, CaptionAndFieldVisibility)
     EXPECT_EQ(run.events[6], "control Label6 hidden \"d\"");
     EXPECT_EQ(run.events[9], "control Edit3 hidden \"7\"");
     EXPECT_EQ(run.events[10], "control Edit4 hidden \"8\"");
-    EXPECT_EQ(run.events[15], "unit 20");
-    EXPECT_EQ(run.events[16], "control Label1 visible \"y=ax^3+bx^2+cx+d   \"");
-    EXPECT_EQ(run.events[24], "control Edit3 visible \"7\"");
-    EXPECT_EQ(run.events[25], "control Edit4 visible \"8\"");
+    EXPECT_EQ(run.events[16], "unit 20");
+    EXPECT_EQ(run.events[17], "control Label1 visible \"y=ax^3+bx^2+cx+d   \"");
+    EXPECT_EQ(run.events[25], "control Edit3 visible \"7\"");
+    EXPECT_EQ(run.events[26], "control Edit4 visible \"8\"");
 }
 
 TEST(KindCommands, EveryKindHasItsCaption)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "input/control_layout.h"
+#include "input/controls.h"
 #include "plot/conic_plotter.h"
 #include "trace_harness.h"
 
@@ -139,7 +140,7 @@ std::vector<std::vector<std::string>> eventsPerAction(const std::vector<std::str
     std::vector<std::vector<std::string>> perAction(1);
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (events[i].rfind("unit ", 0) == 0) {
-            i += 14;
+            i += kControlCount;
             perAction.emplace_back();
         } else {
             perAction.back().push_back(events[i]);

@@ -42,8 +42,8 @@ TEST(UnitLengthSetting, OkInTheFormRedrawsTheEmptyCrossAtTheNewUnit)
     expected = concatenated(expected, settingsForm(10, "10").lines());
     EXPECT_EQ(run.eventsNotStartingWith("pixel "), expected);
 
-    const std::size_t blankStart = 16;  // after the form's state and the message
-    ASSERT_EQ(run.events.size(), blankStart + kBlankCanvasPixels + kAxesPixels + 30);
+    const std::size_t blankStart = 17;  // after the form's state and the message
+    ASSERT_EQ(run.events.size(), blankStart + kBlankCanvasPixels + kAxesPixels + 32);
     EXPECT_EQ(run.events[blankStart], pixel(0, 0, "btnface"));
     EXPECT_EQ(run.events[blankStart + kBlankCanvasPixels - 1], pixel(800, 800, "btnface"));
     // The first stroke of the ticks across the horizontal axis, one every 10 pixels.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <utility>
 #include <vector>
 
 #include "drawing/coefficient_step.h"
@@ -173,6 +174,16 @@ TEST(WrittenFormula, IsWrittenAsAPersonWritesIt)
         facts.kind = static_cast<std::size_t>(c.kind);
         facts.coefficients = c.k;
         EXPECT_EQ(writtenFormula(facts, '.'), c.written) << kindInfo(c.kind).name;
+    }
+    // A typed function as typed with a..d put in, a = 0.5, b = -2, c = 3.
+    for (const auto& [typed, written] :
+         {std::pair{"a|x + b|", "y=0.5|x + (-2)|"}, std::pair{"  y=（x＋1）²", "y=（x＋1）²"},
+          std::pair{"2c*abs(x)+d", "y=2·3*abs(x)+0"}, std::pair{"y=a·x²", "y=0.5·x²"}, std::pair{"x+)", "y=x+)"}}) {
+        CurveFacts facts;
+        facts.kind = static_cast<std::size_t>(FunctionKind::Typed);
+        facts.typedText = typed;
+        facts.coefficients = {0.5, -2, 3, 0};
+        EXPECT_EQ(writtenFormula(facts, '.'), written) << typed;
     }
     EXPECT_EQ(writtenNumber(-0.25, ','), "-0,25");
     EXPECT_EQ(writtenNumber(-0.0, '.'), "0");

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tools/scenario_runner.h"
 
+#include <charconv>
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,9 @@
 #include "drawing/drawing_file.h"
 #include "input/control_layout.h"
 #include "plot/picture.h"
+#include "reading/key_points.h"
+#include "reading/number_text.h"
+#include "reading/value_table.h"
 #include "tools/event_writer.h"
 #include "tools/picture_file.h"
 
@@ -120,6 +125,9 @@ std::string reasonOf(const LineRefusal& refusal)
         return "decimal-separator takes one punctuation character, got " + inQuotes(detail);
     case LineFault::StepNeedsUnits: return "step needs a field and a number of units";
     case LineFault::StepUnitsNotANumber: return "expected a whole number of units, got " + inQuotes(detail);
+    case LineFault::StepNeedsCaret: return "step Edit5 needs the caret's place and a number of units";
+    case LineFault::StepCaretNotANumber:
+        return "expected the caret's place as a whole number of characters from 0, got " + inQuotes(detail);
     case LineFault::BadViewSwitch:
         return "view needs one of colours, legend, numbers, grid or join and on or off, got " + inQuotes(detail);
     }
@@ -194,6 +202,10 @@ private:
             redo();
         else if (line == "record")
             printRecord();
+        else if (other.name == "points")
+            printKeyPoints(argumentsFollow ? line.substr(other.name.size() + 1) : std::string_view());
+        else if (other.name == "table")
+            printTable(argumentsFollow ? line.substr(other.name.size() + 1) : std::string_view());
         else
             throw BadLine{reasonOf({LineFault::UnknownAction, std::string(other.name)})};
     }
@@ -201,7 +213,11 @@ private:
     // As Up, Down, Page Up and Page Down in the field do.
     void stepField(const StepAction& step)
     {
-        if (const std::optional<std::string> refusal = stepCoefficient(drawing_, step.field, step.units))
+        const std::optional<std::string> refusal =
+            isCoefficientField(step.field)
+                ? stepCoefficient(drawing_, step.field, step.units)
+                : stepNumberInFormula(drawing_, static_cast<std::size_t>(step.caret), step.units).error;
+        if (refusal)
             host_.showError(*refusal);
         stopPastTheBudget();
     }
@@ -263,6 +279,70 @@ private:
             events_.line("record " + line);
         for (const DrawingAction& action : drawing_.actions())
             events_.line("record " + action.line());
+    }
+
+    static const CurveFormula& lastOf(const std::vector<CurveFormula>& curves)
+    {
+        if (curves.empty())
+            throw BadLine{"no curve on the canvas to read"};
+        return curves.back();
+    }
+
+    void printPoint(const KeyPoint& point)
+    {
+        events_.line("point " + std::string(keyPointName(point.kind)) + " " + readingText(point.x, '.') + " " +
+                     readingText(point.y, '.'));
+    }
+
+    // points: the last curve's key points; points N: where it meets the N-th curve.
+    void printKeyPoints(std::string_view argument)
+    {
+        const std::vector<CurveFormula> curves = formulasOf(host_.picture().curves());
+        const CurveFormula& curve = lastOf(curves);
+        if (argument.empty()) {
+            for (const KeyPoint& point : keyPoints(curve))
+                printPoint(point);
+            return;
+        }
+        std::size_t n = 0;
+        const auto [end, fault] = std::from_chars(argument.data(), argument.data() + argument.size(), n);
+        if (fault != std::errc() || end != argument.data() + argument.size() || n < 1 || n > curves.size())
+            throw BadLine{"points takes the number of a curve on the canvas, 1 to " + std::to_string(curves.size()) +
+                          ", got " + inQuotes(argument)};
+        for (const KeyPoint& point : intersections(curve, curves[n - 1]))
+            printPoint(point);
+    }
+
+    void printTable(std::string_view arguments)
+    {
+        const CurveFormula curve = lastOf(formulasOf(host_.picture().curves()));
+        TableRange range;
+        std::istringstream words{std::string(arguments)};
+        std::string extra;
+        if (!(words >> range.from >> range.to >> range.step) || words >> extra)
+            throw BadLine{"table needs FROM, TO and STEP"};
+        const auto table = valueTable(curve, range, '.');
+        if (const auto* refusal = std::get_if<TableRefusal>(&table))
+            throw BadLine{refusalText(*refusal)};
+        for (const TableRow& row : std::get<std::vector<TableRow>>(table))
+            events_.line("row " + row.x.text('.') + " " + (row.y ? readingText(*row.y, '.') : "undefined"));
+    }
+
+    static std::string refusalText(const TableRefusal& refusal)
+    {
+        const auto plain = [&](std::string_view which) {
+            return std::string(which) + " must be a decimal without an exponent, at most " +
+                   std::to_string(kLongestTableNumber) + " digits, got " + inQuotes(refusal.text);
+        };
+        switch (refusal.reason) {
+        case TableRefusal::Reason::FromNotANumber: return plain("FROM");
+        case TableRefusal::Reason::ToNotANumber: return plain("TO");
+        case TableRefusal::Reason::StepNotANumber: return plain("STEP");
+        case TableRefusal::Reason::ZeroStep: return "the step of a table is not 0";
+        case TableRefusal::Reason::TooManyRows:
+            return "a table has at most " + std::to_string(kMostTableRows) + " rows";
+        }
+        return "no table";
     }
 
     EventWriter& events_;

@@ -468,15 +468,62 @@ void DesktopSession::askForWindowSize(QSize size)
                                     QString::number(size.height())});
 }
 
+unsigned DesktopSession::atom(std::string_view name) const
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(display_, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(display_, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+void DesktopSession::pressKeyAt(QPoint clientPoint, const QString& key)
+{
+    const QPoint onScreen = clientArea_.topLeft() + clientPoint;
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onScreen.x()),
+                                    QString::number(onScreen.y()), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                                    QStringLiteral("key"), key});
+}
+
+// Asks the clipboard's owner for UTF-8 text into a window of the test's own,
+// as any program that pastes does.
+QString DesktopSession::clipboardText() const
+{
+    if (!display_ || xcb_connection_has_error(display_))
+        return {};
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(display_)).data;
+    const xcb_window_t window = xcb_generate_id(display_);
+    xcb_create_window(display_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const xcb_atom_t pasted = atom("KURVIX_PASTED");
+    xcb_convert_selection(display_, window, atom("CLIPBOARD"), atom("UTF8_STRING"), pasted, XCB_CURRENT_TIME);
+    xcb_flush(display_);
+    bool answered = false;
+    waitFor([&] {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(display_)) {
+            answered = answered || (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
+            std::free(event);
+        }
+        return answered;
+    }, 1000);
+    QString text;
+    if (answered) {
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+            xcb_get_property_reply(display_,
+                                   xcb_get_property(display_, 1, window, pasted, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
+                                   nullptr),
+            &std::free);
+        if (property)
+            text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(property.get())),
+                                     xcb_get_property_value_length(property.get()));
+    }
+    xcb_destroy_window(display_, window);
+    xcb_flush(display_);
+    return text;
+}
+
 void DesktopSession::requestClose()
 {
-    const auto atom = [this](std::string_view name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(display_, 0, static_cast<std::uint16_t>(name.size()), name.data());
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(display_, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    };
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

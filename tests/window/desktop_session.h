@@ -79,6 +79,12 @@ public:
     void pressKey(const QString& key);
     // Replaces the text of the field at the client point.
     void typeIntoField(QPoint clientPoint, const QString& text);
+    // Moves the mouse to the client point, then presses and releases the key
+    // (an xdotool key name such as "shift") there.
+    void pressKeyAt(QPoint clientPoint, const QString& key);
+    // The text on the clipboard as a program pasting it gets it; empty when
+    // there is none within a second.
+    QString clipboardText() const;
 
     // What the screen shows now.
     QImage screen() const;
@@ -115,6 +121,7 @@ private:
     QString waitForNewPopup(const QSet<QString>& known) const;
     bool isPopup(const QString& window) const;
     std::optional<QPoint> menuItemSpot(QRect menu, bool isMenuBar, int index) const;
+    unsigned atom(std::string_view name) const;
 
     QTemporaryDir stateFolder_;
     QProcessEnvironment environment_;

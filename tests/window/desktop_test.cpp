@@ -2,7 +2,8 @@
 // The real kurvix binary in a real X server: a parabola chosen from the menu
 // with the mouse, typed in and plotted, then covered by another window and
 // uncovered, and last the window resized; a window made too large for its
-// image; the guided tour played from its menu item to its end, its boxes
+// image; a typed function chosen from the menu, typed where the caret is and
+// plotted with Enter; the guided tour played from its menu item to its end, its boxes
 // closed with Enter; the panel scrolled to and used at a display scale of 2;
 // the program ended from outside in the middle of the tour; and, under a
 // window manager, unsaved work asked about on closing and brought back after
@@ -10,14 +11,20 @@
 
 #include <QDir>
 #include <QtTest>
-#include <csignal>
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "desktop_session.h"
 #include "guided_tour_expectations.h"
 #include "input/control_layout.h"
+#include "input/function_kind.h"
+#include "input/plot_command.h"
+#include "input/unit_length_setting.h"
+#include "recording_surface.h"
 #include "tour_pictures.h"
 #include "typical_parabola.h"
 
@@ -128,6 +135,23 @@ constexpr int kRedPixelsOfThePlot = 4 * 100;
 
 constexpr QPoint kEmptySpot(450, 150);
 
+// The dots "ok" sets for a typed function on the starting client area, as
+// kurvix-trace draws them, that lie above the input panel (two offsets may
+// share one).
+QSet<QPoint> typedFunctionDotsAbovePanel(std::string_view text)
+{
+    Panel panel;
+    selectKind(panel, FunctionKind::Typed);
+    panel.setText(kFormulaField, text);
+    RecordingSurface surface;
+    plotSelectedKind(panel, surface, kStartingUnitLength, '.');
+    QSet<QPoint> dots;
+    for (const Pixel& dot : surface.pixels)
+        if (dot.x >= 0 && dot.x < kStartingClientSize.width && dot.y >= 0 && dot.y < 560)
+            dots << QPoint(dot.x, dot.y);
+    return dots;
+}
+
 // A program that has to end ends within this time: long enough for a build
 // whose sanitizers slow every step down, short enough to catch a hang.
 #ifdef KURVIX_ADDRESS_SANITIZER
@@ -173,6 +197,29 @@ private slots:
         if (!waitFor([&] { return (missing = missingDots(session)).isEmpty(); }))
             QFAIL(failureWithScreenshot(session,
                                         QStringLiteral("%1 dots missing after resizing").arg(missing.size())));
+    }
+
+    // 作图 › 自定义函数 puts the caret in the typed function's field: the text
+    // typed there and Enter show exactly the runner's dots, and no other red.
+    void typedFunctionIsTypedWhereTheCaretIsAndPlottedWithEnter()
+    {
+        DesktopSession session;
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QVERIFY(session.chooseMenuItem("N21"));
+        const QString text = QStringLiteral("if(x<0, -x, x^2)");
+        session.typeText(text);
+        session.pressKey(QStringLiteral("Return"));
+
+        const QSet<QPoint> dots = typedFunctionDotsAbovePanel(text.toStdString());
+        QVERIFY(dots.size() > 100);
+        const auto shown = [&] {
+            const QImage client = session.clientImage();
+            return std::ranges::all_of(dots, [&](QPoint dot) { return client.pixel(dot) == kRed; }) &&
+                   pixelsAbovePanel(client, [](QRgb pixel) { return pixel == kRed; }) == dots.size();
+        };
+        if (!waitFor(shown))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the typed function's dots do not show")));
     }
 
     // The X server gives a window any size a program asks for. At 40000 ×
@@ -408,11 +455,9 @@ private slots:
     void closeQuestionMidGraphIsAnswered()
     {
         DesktopSession session;
-        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
-        QVERIFY2(session.startWindowManager(QStringLiteral(KURVIX_OPENBOX)), qPrintable(session.failure()));
-        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
-        QVERIFY(session.chooseMenuItem("N7"));
-        QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
+        startWithTheParabolaChosen(session);
+        if (QTest::currentTestFailed())
+            return;
         typeTypicalParabola(session);
 
         QSet<QString> seen = session.visibleWindowsOfProgram();
@@ -436,7 +481,86 @@ private slots:
             QFAIL(failureWithScreenshot(session, QStringLiteral("the graph stopped with the question")));
     }
 
+    // The parabola y = x^2 - 2x - 3 read in the real window: Shift over it
+    // shows the marker's label, the arrows move it along; 关键点… marks its
+    // zeros, vertex and y-intercept and copies their list; 函数值表… copies
+    // a table a spreadsheet pastes as two columns.
+    void theParabolaIsReadOffTheScreen()
+    {
+        DesktopSession session;
+        startWithTheParabolaChosen(session);
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto& [field, text] : {std::pair{kFieldA, "1"}, {kFieldB, "-2"}, {kFieldC, "-3"}})
+            session.typeIntoField(field, QString::fromLatin1(text));
+        session.clickClient(kOkButton);
+        QVERIFY(waitFor([&] { return session.clientImage().pixel(336, 400) == kRed; }));
+
+        session.pressKeyAt(QPoint(336, 395), QStringLiteral("shift"));
+        std::optional<QRect> label;
+        if (!waitFor([&] { return (label = areaOf(session.clientImage(), kLabelColour)).has_value(); }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("Shift shows no marker")));
+        for (int step = 0; step < 10; ++step)
+            session.pressKey(QStringLiteral("Right"));
+        std::optional<QRect> moved;
+        if (!waitFor([&] {
+                moved = areaOf(session.clientImage(), kLabelColour);
+                return moved && moved->left() >= label->left() + 10;
+            }))
+            QFAIL(failureWithScreenshot(session, QStringLiteral("the arrows do not move the marker")));
+
+        QSet<QString> seen = session.visibleWindowsOfProgram();
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "keyPoints"));
+        QVERIFY(!waitForFocusedBox(session, seen).isEmpty());
+        session.pressKey(QStringLiteral("alt+c"));
+        QString copied;
+        const QString keyPoints = QStringLiteral("零点\t-1\t0\ny 轴截距\t0\t-3\n极小值\t1\t-4\n零点\t3\t0\n");
+        if (!waitFor([&] { return (copied = session.clipboardText()) == keyPoints; }))
+            QFAIL(qPrintable(QStringLiteral("key points copied as ") + copied));
+        session.pressKey(QStringLiteral("Escape"));
+        for (const QPoint point : {QPoint(296, 320), QPoint(316, 380), QPoint(336, 400), QPoint(376, 320)})
+            if (!waitFor([&] { return areaOf(session.clientImage().copy(QRect(point - QPoint(6, 6), QSize(13, 13))),
+                                              kMarkColour).has_value(); }))
+                QFAIL(failureWithScreenshot(session, QStringLiteral("no mark at (%1, %2)").arg(point.x()).arg(point.y())));
+
+        QVERIFY(session.chooseContextMenuItem(kEmptySpot, "valueTable"));
+        QVERIFY(!waitForFocusedBox(session, seen).isEmpty());
+        session.pressKey(QStringLiteral("alt+l"));  // 列表, x from -5 to 5 by 1
+        session.pressKey(QStringLiteral("alt+c"));
+        if (!waitFor([&] { return (copied = session.clipboardText()).startsWith(QStringLiteral("x\ty\n-5\t32\n")); }))
+            QFAIL(qPrintable(QStringLiteral("the table copied as ") + copied));
+        const QStringList lines = copied.trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 12);
+        for (const QString& line : lines)
+            QCOMPARE(line.split(QLatin1Char('\t')).size(), 2);
+        QCOMPARE(lines.last(), QStringLiteral("5\t12"));
+    }
+
 private:
+    // The program under a window manager, the parabola chosen from the menu
+    // and the window with the keyboard.
+    static void startWithTheParabolaChosen(DesktopSession& session)
+    {
+        QVERIFY2(session.failure().isEmpty(), qPrintable(session.failure()));
+        QVERIFY2(session.startWindowManager(QStringLiteral(KURVIX_OPENBOX)), qPrintable(session.failure()));
+        QVERIFY2(session.launch(QStringLiteral(KURVIX_BINARY)), qPrintable(session.failure()));
+        QVERIFY(session.chooseMenuItem("N7"));
+        QVERIFY(waitFor([&] { return session.focusedWindow() == session.mainWindow(); }));
+    }
+    // The marker's label and the marks, in colours of their own.
+    static constexpr QRgb kLabelColour = qRgb(0xFF, 0xFF, 0xE1);
+    static constexpr QRgb kMarkColour = qRgb(0x00, 0x80, 0x00);
+    // Where the image shows the colour, or nothing.
+    static std::optional<QRect> areaOf(const QImage& image, QRgb colour)
+    {
+        QRect area;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    area |= QRect(x, y, 1, 1);
+        return area.isNull() ? std::nullopt : std::optional<QRect>(area);
+    }
+
     // The client area above the input panel, where no caret blinks.
     static QImage pictureAbovePanel(const DesktopSession& session)
     {

@@ -5,6 +5,7 @@
 // there, the keys of undo going to a field's typing first, and files refused.
 
 #include <QAction>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,7 +106,8 @@ private slots:
                                      QStringLiteral("打印… Ctrl+P"), QStringLiteral("-"), QStringLiteral("打开作图… Ctrl+O"),
                                      QStringLiteral("最近的作图 "), QStringLiteral("保存作图… Ctrl+Shift+S"), QStringLiteral("-"),
                                      QStringLiteral("撤销 Ctrl+Z"), QStringLiteral("重做 Ctrl+Y"), QStringLiteral("-"),
-                                     QStringLiteral("动态作图… ")}));
+                                     QStringLiteral("动态作图… "), QStringLiteral("-"), QStringLiteral("跟踪 "),
+                                     QStringLiteral("关键点… "), QStringLiteral("函数值表… ")}));
         // Both redo keys on every platform, whatever its own are.
         const auto* undo = form_->canvas().findChild<QAction*>(QStringLiteral("undoDrawing"));
         const auto* redo = form_->canvas().findChild<QAction*>(QStringLiteral("redoDrawing"));
@@ -119,9 +121,27 @@ private slots:
         QCOMPARE(form_->menuBar()->actions().size(), 4);
     }
 
+    // The second session ends with a typed function written with full-width
+    // brackets, operators a Chinese input method gives and bars.
+    void savedSessionReplaysInTheRunnerToTheSamePixels_data()
+    {
+        QTest::addColumn<QString>("typedFunction");
+        QTest::newRow("two curves") << QString();
+        QTest::newRow("and a typed function") << QStringLiteral("（|x| − 3）×（|x| + 1）÷4");
+    }
     void savedSessionReplaysInTheRunnerToTheSamePixels()
     {
+        QFETCH(QString, typedFunction);
         playTwoCurves();
+        if (!typedFunction.isEmpty()) {
+            trigger("N21");
+            // As an input method commits what it composed.
+            QInputMethodEvent committed;
+            committed.setCommitString(typedFunction);
+            QApplication::sendEvent(control(ControlId::Edit5), &committed);
+            QCOMPARE(QString::fromStdString(form_->core().panel().text(ControlId::Edit5)), typedFunction);
+            press(ControlId::Button1);
+        }
         const QString drawing = pathIn("lesson.kurvix");
         QVERIFY(form_->drawingFiles().saveTo(drawing));
         QCOMPARE(boxTexts(), QStringList());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Keyboard access to the window on the offscreen platform: Tab over the
 // controls that show, Enter on the fields and buttons, the arrows stepping a
-// coefficient, F10 to the menu bar.
+// coefficient or a number of the typed function, F10 to the menu bar.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <initializer_list>
 #include <utility>
 
 #include "window_fixture.h"
@@ -34,6 +35,19 @@ private:
             focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         }
         return focused;
+    }
+
+    // The picture of one plot of the kind with these texts typed, in a window
+    // opened afresh.
+    QImage plottedInANewWindow(const char* kind, std::initializer_list<std::pair<ControlId, const char*>> texts)
+    {
+        closeWindow();
+        openWindow();
+        trigger(kind);
+        for (const auto& [field, text] : texts)
+            type(field, QString::fromUtf8(text));
+        press(ControlId::Button1);
+        return form_->canvas().snapshot();
     }
 
 private slots:
@@ -121,15 +135,58 @@ private slots:
         form_->drawingFiles().undo();
         QCOMPARE(form_->canvas().snapshot(), blank);
 
-        closeWindow();
-        openWindow();
-        trigger("N7");
-        type(ControlId::Edit1, QStringLiteral("1.5"));
-        type(ControlId::Edit2, QStringLiteral("0"));
-        type(ControlId::Edit3, QStringLiteral("0"));
-        press(ControlId::Button1);
-        QCOMPARE(form_->canvas().snapshot(), stepped);
+        QCOMPARE(plottedInANewWindow("N7", {{ControlId::Edit1, "1.5"}, {ControlId::Edit2, "0"}, {ControlId::Edit3, "0"}}),
+                 stepped);
         QVERIFY(boxes_.empty());
+    }
+
+    // 作图 › 自定义函数 puts the caret in the typed function's field, from
+    // which Tab goes on to a; Enter there plots. Up with the caret after the
+    // 2 of 2.5*sin(x) makes it 2.6*sin(x), the caret staying after the
+    // number, and moves the one curve: the picture is that of 2.6 plotted
+    // alone. Up with the caret in a name changes nothing; one undo takes
+    // the plot back whole.
+    void typedFunctionFieldTakesTheCaretPlotsAndStepsItsNumbers()
+    {
+        activate();
+        trigger("N21");
+        auto* edit = control<QLineEdit>(ControlId::Edit5);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        const QImage blank = form_->canvas().snapshot();
+        QTest::keyClicks(edit, QStringLiteral("2.5*sin(x)"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(form_->canvas().snapshot() != blank);
+        edit->setCursorPosition(3);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("2.6*sin(x)"));
+        QCOMPARE(edit->cursorPosition(), 3);
+        const QImage stepped = form_->canvas().snapshot();
+        edit->setCursorPosition(6);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("2.6*sin(x)"));
+        QCOMPARE(form_->canvas().snapshot(), stepped);
+        QCOMPARE(focusAfterTabs(1), QStringList{"Edit1"});
+        form_->drawingFiles().undo();
+        QCOMPARE(form_->canvas().snapshot(), blank);
+
+        QCOMPARE(plottedInANewWindow("N21", {{ControlId::Edit5, "2.6*sin(x)"}}), stepped);
+        QVERIFY(boxes_.empty());
+    }
+
+    // Undoing a plot of the typed function replays the drawing from its
+    // start, before the kind was chosen, which hides the field for a moment:
+    // the caret stays in it all the same, and after a redo too.
+    void undoAndRedoLeaveTheCaretInTheTypedFunction()
+    {
+        activate();
+        trigger("N21");
+        auto* edit = control<QLineEdit>(ControlId::Edit5);
+        QTest::keyClicks(edit, QStringLiteral("x^2"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        form_->drawingFiles().undo();
+        QCOMPARE(QApplication::focusWidget(), edit);
+        form_->drawingFiles().redo();
+        QCOMPARE(QApplication::focusWidget(), edit);
     }
 
     // F10, as Alt, gives the menu bar the keyboard with its first menu

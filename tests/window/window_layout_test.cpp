@@ -85,8 +85,9 @@ private slots:
                 QCOMPARE(edit->text(), expected);
             else if (const auto* button = qobject_cast<const QPushButton*>(widget))
                 QCOMPARE(button->text(), expected);
-            QVERIFY(!widget->isHidden());
+            QCOMPARE(!widget->isHidden(), form_->core().panel().visible(id));
         }
+        QVERIFY(control(ControlId::Edit5)->isHidden());
         QCOMPARE(control<QLabel>(ControlId::Label2)->text(), QStringLiteral("函数输入区     "));
         QCOMPARE(control<QPushButton>(ControlId::Button2)->text(), QStringLiteral("隐藏"));
     }
