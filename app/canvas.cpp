@@ -2,6 +2,7 @@
 #include "app/canvas.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -81,7 +82,45 @@ std::optional<ViewScene> Canvas::shownView()
 {
     if (!core_.view().anyOn())
         return std::nullopt;
-    return composeView(shownPicture(), core_.view(), core_.decimalSeparator());
+    return composeView(shownPicture(), core_.view(), core_.decimalSeparator(), legendAt_);
+}
+
+void Canvas::viewChanged()
+{
+    if (!core_.view()[ViewItem::legend])
+        legendAt_.reset();
+    update();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    const std::optional<ViewScene> view = event->button() == Qt::LeftButton ? shownView() : std::nullopt;
+    if (!view || !view->legend) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const PixelRect& box = view->legend->box;
+    const QPoint at = event->position().toPoint();
+    if (box.contains(at.x(), at.y()))
+        grabbedInLegend_ = at - QPoint(box.left, box.top);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!grabbedInLegend_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint corner = event->position().toPoint() - *grabbedInLegend_;
+    legendAt_ = CurvePoint{corner.x(), corner.y()};
+    update();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        grabbedInLegend_.reset();
+    QWidget::mouseReleaseEvent(event);
 }
 
 QImage Canvas::snapshot()

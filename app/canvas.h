@@ -38,6 +38,9 @@ public:
     // The view of the picture at the client area's current size, with the
     // core's items; nothing while every item is off.
     std::optional<ViewScene> shownView();
+    // The view's items changed: a legend turned off goes back to its corner
+    // the next time it shows.
+    void viewChanged();
     // The client area at its current size as the user sees it without the
     // controls, with the view; a null image when there is not the memory for it.
     QImage snapshot();
@@ -68,6 +71,11 @@ public:
     void canvasBlanked() override { picture_.canvasBlanked(); }
 
 protected:
+    // The legend can be dragged with the left button, anywhere in the
+    // client area, as long as the window runs.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +87,8 @@ private:
     const FormCore& core_;
     Picture picture_;
     QRect drawnSinceUpdate_;
+    std::optional<CurvePoint> legendAt_;      // where it was dragged to
+    std::optional<QPoint> grabbedInLegend_;  // while dragging: the point held, from its corner
     std::function<void(QPainter&)> paintOverlay_;
 };
 

@@ -22,7 +22,7 @@ void ViewMenu::follow()
     const ViewOptions& view = core_.view();
     for (const ViewItemInfo& item : kViewItems)
         action(item.item).setChecked(view[item.item]);
-    canvas_.update();
+    canvas_.viewChanged();
     rememberView(view);
 }
 

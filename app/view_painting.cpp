@@ -11,12 +11,9 @@ namespace kurvix {
 
 namespace {
 
-constexpr int kTextInset = 4;
-constexpr int kBaselineRaise = 4;
-
 QFont viewFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    QFont font(fromUtf8(kFontFamily));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(kFontPixelSize);
     return font;

@@ -122,6 +122,14 @@ std::string fieldTextTooLongReason() { return "输入框的文字最多 " + std:
 
 std::string drawingHeader() { return std::string(kDrawingHeaderStart) + std::to_string(kDrawingVersion); }
 
+std::vector<std::string> viewLines(const ViewOptions& view)
+{
+    std::vector<std::string> lines;
+    for (const ViewItemInfo& item : kViewItems)
+        lines.push_back(ViewAction{item.item, view[item.item]}.line());
+    return lines;
+}
+
 std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingAction>& actions,
                                                       const std::optional<ViewOptions>& view)
 {
@@ -131,8 +139,8 @@ std::variant<std::string, DrawingRefusal> drawingText(const std::vector<DrawingA
         return DrawingRefusal{0, "作图有 " + std::to_string(commands) + " 个命令（click），" + tooManyCommands()};
     std::string text = drawingHeader() + "\n";
     if (view)
-        for (const ViewItemInfo& item : kViewItems)
-            text += ViewAction{item.item, (*view)[item.item]}.line() + "\n";
+        for (const std::string& line : viewLines(*view))
+            text += line + "\n";
     for (const DrawingAction& action : actions) {
         const std::string line = action.line();
         // Whatever could not be read back stays out of the file.

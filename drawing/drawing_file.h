@@ -29,6 +29,8 @@ inline constexpr int kDrawingVersion = 1;
 
 // The first line of every drawing file.
 std::string drawingHeader();
+// The lines that follow it: the view, a line for each item.
+std::vector<std::string> viewLines(const ViewOptions& view);
 
 // Why a text longer than a field holds (kLongestFieldText) is refused, in the
 // window's words: for a line that sets one and for a step that would make one.

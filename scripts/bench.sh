@@ -3,7 +3,7 @@
 # Builds the optimised tree (preset bench) and runs the benchmarks: each kind's
 # plot command against the same formulas without fault checks, blanking and
 # the axes against writing their pixels directly, the whole demonstration,
-# saving the picture and undo. The comparisons and their goals come last.
+# saving the picture, undo and the view's repaints. The comparisons and their goals come last.
 # Arguments go to the benchmark binary, e.g. --benchmark_filter=canvas or
 # --benchmark_repetitions=9.
 set -euo pipefail

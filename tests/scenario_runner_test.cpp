@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,12 @@ RgbImage readPng(const std::string& path)
     return read;
 }
 
+// Named apart for each run of the tests: the same tests of another build
+// running at the same time write the same names.
 std::string temporaryFile(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / (std::string("kurvix-save-test-") + name)).string();
+    static const std::string run = std::to_string(std::random_device{}());
+    return (std::filesystem::temp_directory_path() / ("kurvix-save-test-" + run + "-" + name)).string();
 }
 
 TEST(SaveAction, WritesTheClientAreaAsItShows)
@@ -308,6 +312,13 @@ TEST(SaveAction, WritesTheViewInEveryFormat)
     EXPECT_NE(svg.find(">y=2</text>"), std::string::npos);
     EXPECT_NE(svg.find(">y=4</text>"), std::string::npos);
     EXPECT_NE(svg.find(">-5</text>"), std::string::npos);
+    // pdftotext stands beside pdftoppm (poppler-utils).
+    std::string pdftotext(KURVIX_PDFTOPPM);
+    pdftotext.replace(pdftotext.rfind("pdftoppm"), 8, "pdftotext");
+    ASSERT_EQ(std::system((pdftotext + " '" + base + ".pdf' '" + base + ".txt'").c_str()), 0);
+    const std::string pdfText = fileBytes(base + ".txt");
+    EXPECT_NE(pdfText.find("y=2"), std::string::npos) << pdfText;
+    EXPECT_NE(pdfText.find("y=4"), std::string::npos);
     for (const char* extension : {".svg", ".pdf"}) {
         const std::string raster = rasterised(base + extension);
         ASSERT_NE(raster, "");
@@ -315,7 +326,7 @@ TEST(SaveAction, WritesTheViewInEveryFormat)
         std::remove(raster.c_str());
     }
     EXPECT_EQ(fileBytes(base + ".jpg").substr(0, 3), "\xFF\xD8\xFF");
-    for (const char* extension : {".png", ".svg", ".pdf", ".jpg", "-red.png"})
+    for (const char* extension : {".png", ".svg", ".pdf", ".txt", ".jpg", "-red.png"})
         std::remove((base + extension).c_str());
 }
 
@@ -492,12 +503,16 @@ TEST(Runner, UndoesAndRedoesSilently)
     EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
     EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
     EXPECT_EQ(run.eventsStartingWith("record "),
-              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record decimal-separator .",
-                                        "record click N3", "record click N7", "record set Edit1 1",
-                                        "record set Edit2 0", "record set Edit3 0",
-                                        "record # Kurvix drawing, version 1", "record decimal-separator .",
-                                        "record click N3", "record click N7", "record set Edit1 1",
-                                        "record set Edit2 0", "record set Edit3 0", "record click Button1"}));
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record view colours off",
+                                        "record view legend off", "record view numbers off", "record view grid off",
+                                        "record view join off", "record decimal-separator .", "record click N3",
+                                        "record click N7", "record set Edit1 1", "record set Edit2 0",
+                                        "record set Edit3 0", "record # Kurvix drawing, version 1",
+                                        "record view colours off", "record view legend off",
+                                        "record view numbers off", "record view grid off", "record view join off",
+                                        "record decimal-separator .", "record click N3", "record click N7",
+                                        "record set Edit1 1", "record set Edit2 0", "record set Edit3 0",
+                                        "record click Button1"}));
 }
 
 TEST(Runner, StepsAFieldAsItsKeysDo)

@@ -111,6 +111,31 @@ TEST(CanvasCurves, KeepTheFieldsAsTypedAndAFaultThatStoppedACurve)
     EXPECT_LT(overflowing.points.size(), 601U);
 }
 
+TEST(CanvasCurves, AKeptCopyStaysAsItWasAndThePointsStopAtTheirLimit)
+{
+    CanvasCurves curves;
+    curves.startCurve({});
+    curves.addPoint(1, 2);
+    const CanvasCurves kept = curves;  // as a checkpoint keeps it, sharing the curve
+    curves.addPoint(3, 4);
+    curves.endCurve(true);
+    EXPECT_EQ(kept[0].points, (std::vector<CurvePoint>{{1, 2, 0}}));
+    EXPECT_FALSE(kept[0].stoppedByError);
+    EXPECT_EQ(curves[0].points.size(), 2U);
+    EXPECT_TRUE(curves[0].stoppedByError);
+
+    curves.startCurve({});
+    for (std::size_t n = 0; n < CanvasCurves::kMostPoints; ++n)
+        curves.addPoint(0, 0);
+    EXPECT_TRUE(curves[1].pointsDropped);
+    EXPECT_EQ(curves[0].points.size() + curves[1].points.size(), CanvasCurves::kMostPoints);
+    curves.clear();
+    EXPECT_TRUE(curves.empty());
+    curves.startCurve({});
+    curves.addPoint(0, 0);
+    EXPECT_EQ(curves[0].points.size(), 1U);
+}
+
 struct FormulaCase {
     FunctionKind kind;
     Coefficients k;
@@ -150,12 +175,15 @@ TEST(WrittenFormula, IsWrittenAsAPersonWritesIt)
         facts.coefficients = c.k;
         EXPECT_EQ(writtenFormula(facts, '.'), c.written) << kindInfo(c.kind).name;
     }
-    // A typed function as typed, its parameters by name.
-    for (const auto& [typed, written] : {std::pair{"a|x + b|", "y=a|x + b|"}, std::pair{"  y=（x＋1）²", "y=（x＋1）²"}}) {
+    // A typed function as typed with a..d put in, a = 0.5, b = -2, c = 3.
+    for (const auto& [typed, written] :
+         {std::pair{"a|x + b|", "y=0.5|x + (-2)|"}, std::pair{"  y=（x＋1）²", "y=（x＋1）²"},
+          std::pair{"2c*abs(x)+d", "y=2·3*abs(x)+0"}, std::pair{"y=a·x²", "y=0.5·x²"}, std::pair{"x+)", "y=x+)"}}) {
         CurveFacts facts;
         facts.kind = static_cast<std::size_t>(FunctionKind::Typed);
         facts.typedText = typed;
-        EXPECT_EQ(writtenFormula(facts, '.'), written);
+        facts.coefficients = {0.5, -2, 3, 0};
+        EXPECT_EQ(writtenFormula(facts, '.'), written) << typed;
     }
     EXPECT_EQ(writtenNumber(-0.25, ','), "-0,25");
     EXPECT_EQ(writtenNumber(-0.0, '.'), "0");
@@ -225,7 +253,10 @@ void expectShortSideBySide(const std::vector<JoinSegment>& segments, std::int32_
 TEST(JoiningSegments, CrossNoPoleNoGapAndFollowEachBranch)
 {
     Session session;
-    session.plot("tan1", {"1", "1", "0", "0"});
+    // The demonstration's tangent, y = tan(x + π/6) - 1.5.
+    const auto& tangentFields = kindInfo(FunctionKind::Tangent).sampleFields;
+    session.plot("tan1", {std::string(tangentFields[0]), std::string(tangentFields[1]), std::string(tangentFields[2]),
+                          std::string(tangentFields[3])});
     session.plot("N15", {"3", "3", "2", "-1.5"});    // skips the column where 3x = 1
     session.plot("N8", {"-16", "25"});               // two branches at once
     const std::int32_t height = session.host.picture().clientHeight();
@@ -314,7 +345,11 @@ TEST(RunnerView, LeavesThePixelsAsTheyAreAndRefusesAnUnknownItem)
         everyItem += "view " + std::string(item.name) + " on\n";
     const TraceRun viewed = runTrace(everyItem + curves + "undo\nredo\nrecord\n");
     EXPECT_EQ(viewed.exitStatus, 0) << viewed.diagnostics;
-    EXPECT_EQ(viewed.events, plain.events);
+    // Only the record names the view, as a drawing file does.
+    EXPECT_EQ(viewed.eventsNotStartingWith("record view "), plain.eventsNotStartingWith("record view "));
+    EXPECT_EQ(viewed.eventsStartingWith("record view "),
+              (std::vector<std::string>{"record view colours on", "record view legend on", "record view numbers on",
+                                        "record view grid on", "record view join on"}));
 
     const TraceRun unknown = runTrace("view colour on\n");
     EXPECT_EQ(unknown.exitStatus, 2);

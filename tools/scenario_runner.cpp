@@ -271,10 +271,12 @@ private:
             throw BadLine{"out of memory: the drawing stays as it was before the redo"};
     }
 
-    // As a drawing file would hold it, header first.
+    // As a drawing file would hold it, header and view first.
     void printRecord()
     {
         events_.line("record " + drawingHeader());
+        for (const std::string& line : viewLines(form_.view()))
+            events_.line("record " + line);
         for (const DrawingAction& action : drawing_.actions())
             events_.line("record " + action.line());
     }

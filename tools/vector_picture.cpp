@@ -94,8 +94,6 @@ void recordTitle(std::string& svg)
                             std::string(pictureCreator()) + "</desc>");
 }
 
-double channel(std::uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
-
 std::string escapedXml(std::string_view text)
 {
     std::string out;
@@ -130,7 +128,8 @@ public:
     CairoViewPainter(cairo_t* context, bool textsAside) : context_(context), textsAside_(textsAside)
     {
         static const FontsGivenBackAtExit givenBack;
-        cairo_select_font_face(context_, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_select_font_face(context_, std::string(kFontFamily).c_str(), CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(context_, kFontPixelSize);
     }
 
@@ -156,7 +155,8 @@ public:
         if (textsAside_) {
             aside_ += "<text x=\"" + std::to_string(box.left + kTextInset) + "\" y=\"" +
                       std::to_string(box.top + kLineHeight - kBaselineRaise) +
-                      "\" font-family=\"DejaVu Sans Mono, monospace\" font-size=\"" + std::to_string(kFontPixelSize) +
+                      "\" font-family=\"" + std::string(kFontFamily) + ", monospace\" font-size=\"" +
+                      std::to_string(kFontPixelSize) +
                       "\" textLength=\"" + std::to_string(static_cast<int>(room)) +
                       "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"#" + hex(label.rgb) + "\">" +
                       escapedXml(label.text) + "</text>\n";
@@ -176,9 +176,6 @@ public:
     const std::string& textsAside() const { return aside_; }
 
 private:
-    static constexpr int kTextInset = 4;
-    static constexpr int kBaselineRaise = 4;
-
     static std::string hex(std::uint32_t rgb)
     {
         static constexpr char digits[] = "0123456789abcdef";
@@ -187,7 +184,7 @@ private:
             out[static_cast<std::size_t>(i)] = digits[rgb & 0xF];
         return out;
     }
-    void colour(std::uint32_t rgb) { cairo_set_source_rgb(context_, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0)); }
+    void colour(std::uint32_t rgb) { setColor(context_, rgb); }
 
     cairo_t* context_;
     bool textsAside_;

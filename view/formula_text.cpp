@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "input/function_kind.h"
+#include "input/typed_characters.h"
+#include "input/typed_tokens.h"
+#include "plot/command_error.h"
 
 namespace kurvix {
 
@@ -111,10 +114,54 @@ std::string power(const std::string& base, const std::string& exponent)
 
 std::string withParenthesesIfNegative(const std::string& text) { return text.starts_with('-') ? "(" + text + ")" : text; }
 
-// A typed function as typed, after the "y=" every legend line starts with
-// unless the text starts with it already.
-std::string typedFormula(const std::string& text)
+// The byte where each character of a UTF-8 text starts, then its size.
+std::vector<std::size_t> characterStarts(std::string_view text)
 {
+    std::vector<std::size_t> starts;
+    for (std::size_t byte = 0; byte < text.size(); ++byte)
+        if ((static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80)
+            starts.push_back(byte);
+    starts.push_back(text.size());
+    return starts;
+}
+
+bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; }
+
+// The text with each parameter a..d replaced by its number, in parentheses
+// when negative, a "·" between it and a digit beside it (2a is 2·3, not 23).
+// A text the grammar no longer takes (read with another separator) stays as
+// typed.
+std::string withParametersPutIn(const std::string& text, const Coefficients& k, char separator)
+{
+    std::vector<Token> tokens;
+    try {
+        tokens = typedTokens(MappedText(text), separator);
+    } catch (const CommandError&) {
+        return text;
+    }
+    const std::vector<std::size_t> starts = characterStarts(text);
+    const std::array<double, 4> values = {k.a, k.b, k.c, k.d};
+    std::string out;
+    std::size_t copied = 0;
+    for (const Token& token : tokens) {
+        if (token.kind != TokenKind::Name || token.operation != Operation::Parameter)
+            continue;
+        out.append(text, copied, starts[static_cast<std::size_t>(token.first - 1)] - copied);
+        copied = starts[static_cast<std::size_t>(token.last)];
+        if (!out.empty() && isDigitOrPoint(out.back()))
+            out += "·";
+        out += withParenthesesIfNegative(writtenNumber(values.at(token.parameter), separator));
+        if (copied < text.size() && isDigitOrPoint(text[copied]))
+            out += "·";
+    }
+    return out + text.substr(copied);
+}
+
+// A typed function with its numbers put in, after the "y=" every legend line
+// starts with unless the text starts with it already.
+std::string typedFormula(const std::string& typedText, const Coefficients& k, char separator)
+{
+    const std::string text = withParametersPutIn(typedText, k, separator);
     const std::size_t start = text.find_first_not_of(' ');
     const std::string_view typed = start == std::string::npos ? std::string_view() : std::string_view(text).substr(start);
     if (typed.starts_with("y=") || typed.starts_with("Y="))
@@ -163,7 +210,7 @@ std::string writtenFormula(const CurveFacts& curve, char separator)
         const std::string base = linear(k.b, separator);
         return "y=" + Sum(separator).add(k.a, power(base == "x" ? base : "(" + base + ")", number(k.c))).add(k.d).text();
     }
-    case FunctionKind::Typed: return typedFormula(curve.typedText);
+    case FunctionKind::Typed: return typedFormula(curve.typedText, k, separator);
     default: break;
     }
     // A kind without a way of its own: its caption as Label1 shows it.

@@ -18,7 +18,6 @@ namespace {
 constexpr std::int32_t kLegendMargin = 8;   // from the edges of the client area
 constexpr std::int32_t kLegendPadding = 6;  // inside its frame
 constexpr std::int32_t kSampleLength = 24;
-constexpr std::int32_t kTextMargin = 4;
 
 std::uint32_t colourOf(const ViewOptions& options, std::size_t n)
 {
@@ -76,12 +75,12 @@ PixelRect emptiestCorner(const Picture& picture, std::int32_t width, std::int32_
     const std::int32_t right = std::max(kLegendMargin, client.width - kLegendMargin - width);
     const std::int32_t bottom = std::max(kLegendMargin, client.height - kLegendMargin - height);
     PixelRect best{};
-    std::size_t leastHidden = SIZE_MAX;
+    std::optional<std::size_t> leastHidden;
     for (const auto& [left, top] : std::array<std::pair<std::int32_t, std::int32_t>, 4>{
              {{right, kLegendMargin}, {kLegendMargin, kLegendMargin}, {right, bottom}, {kLegendMargin, bottom}}}) {
         const PixelRect box{left, top, width, height};
         const std::size_t hidden = hiddenBy(picture, box);
-        if (leastHidden == SIZE_MAX ? true : hidden < leastHidden) {
+        if (!leastHidden || hidden < *leastHidden) {
             best = box;
             leastHidden = hidden;
         }
@@ -89,7 +88,16 @@ PixelRect emptiestCorner(const Picture& picture, std::int32_t width, std::int32_
     return best;
 }
 
-std::optional<Legend> placeLegend(const Picture& picture, const ViewOptions& options, char separator)
+// `at` moved as little as it takes for the box to lie within the client area.
+PixelRect withinClient(const Picture& picture, CurvePoint at, std::int32_t width, std::int32_t height)
+{
+    const std::int32_t left = std::clamp(at.x, 0, std::max(0, picture.clientWidth() - width));
+    const std::int32_t top = std::clamp(at.y, 0, std::max(0, picture.clientHeight() - height));
+    return {left, top, width, height};
+}
+
+std::optional<Legend> placeLegend(const Picture& picture, const ViewOptions& options, char separator,
+                                  std::optional<CurvePoint> at)
 {
     const CanvasCurves& curves = picture.curves();
     if (curves.empty())
@@ -100,7 +108,7 @@ std::optional<Legend> placeLegend(const Picture& picture, const ViewOptions& opt
         widest = std::max(widest, textBoxWidth(row.formula.text));
     const std::int32_t width = 3 * kLegendPadding + kSampleLength + widest;
     const auto height = static_cast<std::int32_t>(2 * kLegendPadding + legend.rows.size() * kLineHeight);
-    legend.box = emptiestCorner(picture, width, height);
+    legend.box = at ? withinClient(picture, *at, width, height) : emptiestCorner(picture, width, height);
     std::int32_t top = legend.box.top + kLegendPadding;
     for (LegendRow& row : legend.rows) {
         const std::int32_t sampleLeft = legend.box.left + kLegendPadding;
@@ -207,10 +215,11 @@ void rasteriseGrid(const ViewScene& scene, Argb background, const PixelRect& are
 std::int32_t textBoxWidth(std::string_view utf8)
 {
     const auto characters = std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return static_cast<std::int32_t>(characters) * kGlyphAdvance + 2 * kTextMargin;
+    return static_cast<std::int32_t>(characters) * kGlyphAdvance + 2 * kTextInset;
 }
 
-ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator)
+ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator,
+                      std::optional<CurvePoint> legendAt)
 {
     ViewScene scene;
     scene.options = options;
@@ -218,7 +227,7 @@ ViewScene composeView(const Picture& picture, const ViewOptions& options, char s
     addCurves(scene, picture);
     addAxes(scene, picture, separator);
     if (options[ViewItem::legend])
-        scene.legend = placeLegend(picture, options, separator);
+        scene.legend = placeLegend(picture, options, separator, legendAt);
     return scene;
 }
 

@@ -17,9 +17,14 @@ namespace kurvix {
 // each character kGlyphAdvance wide at most, in boxes kLineHeight high: the
 // boxes are laid out here, and each painter shrinks a text that would not
 // fit its box, so no two texts ever meet.
+inline constexpr std::string_view kFontFamily = "DejaVu Sans Mono";
 inline constexpr int kFontPixelSize = 12;
 inline constexpr std::int32_t kGlyphAdvance = 8;
 inline constexpr std::int32_t kLineHeight = 16;
+// A text starts kTextInset pixels into its box, on a baseline kBaselineRaise
+// pixels above the box's bottom.
+inline constexpr std::int32_t kTextInset = 4;
+inline constexpr std::int32_t kBaselineRaise = 4;
 
 // The width of a text's box: its characters (not its bytes) and a margin.
 std::int32_t textBoxWidth(std::string_view utf8);
@@ -71,7 +76,10 @@ struct ViewScene {
 };
 
 // The view of `picture` with `options`, numbers written with `separator`.
-ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator);
+// The legend goes to the emptiest corner, or where the user dragged it:
+// `legendAt` its top left corner, kept within the client area.
+ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator,
+                      std::optional<CurvePoint> legendAt = std::nullopt);
 
 // Rows top .. top+count-1 of the client area as the view shows them: the
 // grid on what is background, the picture, the joining segments and the

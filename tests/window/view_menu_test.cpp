@@ -77,6 +77,25 @@ private slots:
         QCOMPARE(shownAt(100, 240), kRed);
     }
 
+    void theLegendCanBeDraggedAndGoesBackToItsCornerWhenTurnedOff()
+    {
+        plotTwoLines();
+        trigger("V3");
+        const auto legendBox = [this] { return form_->canvas().shownView()->legend->box; };
+        const PixelRect corner = legendBox();
+        const QPoint grabbed(corner.left + 5, corner.top + 5);
+        QTest::mousePress(&form_->canvas(), Qt::LeftButton, {}, grabbed);
+        QTest::mouseMove(&form_->canvas(), grabbed + QPoint(-200, 150));
+        QTest::mouseRelease(&form_->canvas(), Qt::LeftButton, {}, grabbed + QPoint(-200, 150));
+        QCOMPARE(legendBox().left, corner.left - 200);
+        QCOMPARE(legendBox().top, corner.top + 150);
+        // The copy shows it where it was dragged.
+        QCOMPARE(form_->canvas().snapshot().pixel(corner.left - 199, corner.top + 151), qRgb(0xFF, 0xFF, 0xFF));
+        trigger("V3");
+        trigger("V3");
+        QCOMPARE(legendBox().left, corner.left);
+    }
+
     void savesTheLegendAndTheNumbersAsTextInAnSvg()
     {
         trigger("N3");
