@@ -175,15 +175,40 @@ TEST(WrittenFormula, IsWrittenAsAPersonWritesIt)
         facts.coefficients = c.k;
         EXPECT_EQ(writtenFormula(facts, '.'), c.written) << kindInfo(c.kind).name;
     }
-    // A typed function as typed with a..d put in, a = 0.5, b = -2, c = 3.
-    for (const auto& [typed, written] :
-         {std::pair{"a|x + b|", "y=0.5|x + (-2)|"}, std::pair{"  y=（x＋1）²", "y=（x＋1）²"},
-          std::pair{"2c*abs(x)+d", "y=2·3*abs(x)+0"}, std::pair{"y=a·x²", "y=0.5·x²"}, std::pair{"x+)", "y=x+)"}}) {
+    // A typed function as typed with a..d put in, a = 0.5, b = -2, c = 3, read
+    // and written with the separator it was plotted with, whatever the legend's.
+    const struct {
+        const char* typed;
+        char plotSeparator;
+        const char* written;
+    } typedCases[] = {
+        {"a|x + b|", '.', "y=0.5|x - 2|"},
+        {"  y=（x＋1）²", '.', "y=（x＋1）²"},
+        {"2c*abs(x)+d", '.', "y=2·3*abs(x)+0"},
+        {"y=a·x²", '.', "y=0.5·x²"},
+        {"x+)", '.', "y=x+)"},
+        // A negative parameter takes the sign of the sum it is added to or
+        // taken from, and only there: not under a power, after a bar, alone.
+        {"x+b", '.', "y=x-2"},
+        {"x －b*x", '.', "y=x +2*x"},
+        {"x+b^2", '.', "y=x+(-2)^2"},
+        {"|x|+b", '.', "y=|x|+(-2)"},
+        {"x*-b", '.', "y=x*-(-2)"},
+        {"b+x", '.', "y=(-2)+x"},
+        {"x^2+bx+c", '.', "y=x^2-2x+3"},
+        // "abs" and "acos" hold an a that is no parameter.
+        {"abs(x)+acos(x/c)", '.', "y=abs(x)+acos(x/3)"},
+        {"log(c,x)+a", '.', "y=log(3,x)+0.5"},
+        {"log(c;x)+a*1,5", ',', "y=log(3;x)+0,5*1,5"},
+    };
+    for (const auto& c : typedCases) {
         CurveFacts facts;
         facts.kind = static_cast<std::size_t>(FunctionKind::Typed);
-        facts.typedText = typed;
+        facts.typedText = c.typed;
+        facts.decimalSeparator = c.plotSeparator;
         facts.coefficients = {0.5, -2, 3, 0};
-        EXPECT_EQ(writtenFormula(facts, '.'), written) << typed;
+        for (const char legendSeparator : {'.', ','})
+            EXPECT_EQ(writtenFormula(facts, legendSeparator), c.written) << c.typed << " " << legendSeparator;
     }
     EXPECT_EQ(writtenNumber(-0.25, ','), "-0,25");
     EXPECT_EQ(writtenNumber(-0.0, '.'), "0");

@@ -125,12 +125,90 @@ std::vector<std::size_t> characterStarts(std::string_view text)
     return starts;
 }
 
-bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; }
+// A number's character: a digit or its point, '.' or the separator (under
+// '.' a comma separates arguments).
+bool isDigitOrPoint(char c, char separator) { return (c >= '0' && c <= '9') || c == '.' || c == separator; }
 
-// The text with each parameter a..d replaced by its number, in parentheses
-// when negative, a "·" between it and a digit beside it (2a is 2·3, not 23).
-// A text the grammar no longer takes (read with another separator) stays as
-// typed.
+bool endsAnOperand(const Token& token)
+{
+    switch (token.kind) {
+    case TokenKind::Number:
+    case TokenKind::CloseParenthesis: return true;
+    case TokenKind::Name:
+        return token.operation == Operation::Variable || token.operation == Operation::Parameter ||
+               token.operation == Operation::Pi || token.operation == Operation::E;
+    default: return false;
+    }
+}
+
+// Whether the parameter at `tokens[index]`, when negative, may take the
+// sign of the sum it is added to or taken from: "x+a" with a = -1 as "x-1".
+// Only after a binary + or - (an operand ends before it; a bar may open as
+// well as close, so none after one) and where no power takes the parameter
+// alone ("x+a^2" is x+(-1)^2, not x-1^2).
+bool takesTheSignBefore(const std::vector<Token>& tokens, std::size_t index)
+{
+    if (index < 2 || tokens[index + 1].kind == TokenKind::Caret)
+        return false;
+    const TokenKind sign = tokens[index - 1].kind;
+    return (sign == TokenKind::Plus || sign == TokenKind::Minus) && endsAnOperand(tokens[index - 2]);
+}
+
+// A typed text rewritten token by token: what lies between the tokens
+// rewritten is copied as typed.
+class TextRewrite {
+public:
+    TextRewrite(const std::string& text, char separator)
+        : text_(text), starts_(characterStarts(text)), separator_(separator)
+    {
+    }
+
+    // Parameter `tokens[index]` replaced by `value`.
+    void putIn(const std::vector<Token>& tokens, std::size_t index, double value)
+    {
+        const Token& parameter = tokens[index];
+        if (value < 0.0 && takesTheSignBefore(tokens, index)) {
+            const Token& sign = tokens[index - 1];
+            copyUpTo(sign);
+            out_ += sign.kind == TokenKind::Plus ? '-' : '+';
+            copied_ = endOf(sign);
+            copyUpTo(parameter);
+            out_ += writtenNumber(-value, separator_);
+        } else {
+            copyUpTo(parameter);
+            if (!out_.empty() && isDigitOrPoint(out_.back(), separator_))
+                out_ += "·";
+            out_ += withParenthesesIfNegative(writtenNumber(value, separator_));
+        }
+        copied_ = endOf(parameter);
+        if (copied_ < text_.size() && isDigitOrPoint(text_[copied_], separator_))
+            out_ += "·";
+    }
+
+    std::string result() const { return out_ + text_.substr(copied_); }
+
+private:
+    std::size_t endOf(const Token& token) const { return starts_[static_cast<std::size_t>(token.last)]; }
+    void copyUpTo(const Token& token)
+    {
+        const std::size_t start = starts_[static_cast<std::size_t>(token.first - 1)];
+        out_.append(text_, copied_, start - copied_);
+        copied_ = start;
+    }
+
+    const std::string& text_;
+    std::vector<std::size_t> starts_;
+    char separator_;
+    std::string out_;
+    std::size_t copied_ = 0;
+};
+
+// The text with each parameter a..d replaced by its number, a "·" between it
+// and a digit beside it (2a is 2·3, not 23), a negative one in parentheses
+// unless it can take the sign before it. The text is read, and the numbers
+// written, with the separator the plot read it with, so that "log(2,x)" and
+// "log(2;x)" keep their arguments apart; a text the tokens refuse (none a
+// plot took) stays as typed.
 std::string withParametersPutIn(const std::string& text, const Coefficients& k, char separator)
 {
     std::vector<Token> tokens;
@@ -139,22 +217,12 @@ std::string withParametersPutIn(const std::string& text, const Coefficients& k, 
     } catch (const CommandError&) {
         return text;
     }
-    const std::vector<std::size_t> starts = characterStarts(text);
     const std::array<double, 4> values = {k.a, k.b, k.c, k.d};
-    std::string out;
-    std::size_t copied = 0;
-    for (const Token& token : tokens) {
-        if (token.kind != TokenKind::Name || token.operation != Operation::Parameter)
-            continue;
-        out.append(text, copied, starts[static_cast<std::size_t>(token.first - 1)] - copied);
-        copied = starts[static_cast<std::size_t>(token.last)];
-        if (!out.empty() && isDigitOrPoint(out.back()))
-            out += "·";
-        out += withParenthesesIfNegative(writtenNumber(values.at(token.parameter), separator));
-        if (copied < text.size() && isDigitOrPoint(text[copied]))
-            out += "·";
-    }
-    return out + text.substr(copied);
+    TextRewrite rewrite(text, separator);
+    for (std::size_t index = 0; index < tokens.size(); ++index)
+        if (tokens[index].kind == TokenKind::Name && tokens[index].operation == Operation::Parameter)
+            rewrite.putIn(tokens, index, values.at(tokens[index].parameter));
+    return rewrite.result();
 }
 
 // A typed function with its numbers put in, after the "y=" every legend line
@@ -210,7 +278,7 @@ std::string writtenFormula(const CurveFacts& curve, char separator)
         const std::string base = linear(k.b, separator);
         return "y=" + Sum(separator).add(k.a, power(base == "x" ? base : "(" + base + ")", number(k.c))).add(k.d).text();
     }
-    case FunctionKind::Typed: return typedFormula(curve.typedText, k, separator);
+    case FunctionKind::Typed: return typedFormula(curve.typedText, k, curve.decimalSeparator);
     default: break;
     }
     // A kind without a way of its own: its caption as Label1 shows it.
