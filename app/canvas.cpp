@@ -80,9 +80,12 @@ void Canvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, s
 
 std::optional<ViewScene> Canvas::shownView()
 {
-    if (!core_.view().anyOn())
+    const std::vector<PointMark> marks = pointMarks_ ? pointMarks_() : std::vector<PointMark>{};
+    if (!core_.view().anyOn() && marks.empty())
         return std::nullopt;
-    return composeView(shownPicture(), core_.view(), core_.decimalSeparator(), legendAt_);
+    ViewScene scene = composeView(shownPicture(), core_.view(), core_.decimalSeparator(), legendAt_);
+    markPoints(scene, marks);
+    return scene;
 }
 
 void Canvas::viewChanged()

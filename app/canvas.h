@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -36,7 +37,8 @@ public:
     Picture& picture() { return picture_; }
     QRgb background() const;
     // The view of the picture at the client area's current size, with the
-    // core's items; nothing while every item is off.
+    // core's items and the points marked; nothing while every item is off
+    // and no point is marked.
     std::optional<ViewScene> shownView();
     // The view's items changed: a legend turned off goes back to its corner
     // the next time it shows.
@@ -58,6 +60,9 @@ public:
     // Painted over the picture after it, never into it: a view layer that
     // no copy, save or print of the picture holds.
     void setOverlay(std::function<void(QPainter&)> paintOverlay) { paintOverlay_ = std::move(paintOverlay); }
+    // The points marked over the picture, asked for each time the view is
+    // laid out: the window, its copies, files and prints show them.
+    void setPointMarks(std::function<std::vector<PointMark>()> pointMarks) { pointMarks_ = std::move(pointMarks); }
 
     std::int32_t clientWidth() const override { return width(); }
     std::int32_t clientHeight() const override { return height(); }
@@ -90,6 +95,7 @@ private:
     std::optional<CurvePoint> legendAt_;      // where it was dragged to
     std::optional<QPoint> grabbedInLegend_;  // while dragging: the point held, from its corner
     std::function<void(QPainter&)> paintOverlay_;
+    std::function<std::vector<PointMark>()> pointMarks_;
 };
 
 }  // namespace kurvix

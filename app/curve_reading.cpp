@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/canvas.h"
 #include "app/reading_dialogs.h"
@@ -20,9 +22,6 @@ namespace kurvix {
 namespace {
 
 constexpr int kMarkRadius = 4;
-// Colours of their own, none of the picture's: the marks stand out on it.
-constexpr QColor kMarkColour(0x00, 0x80, 0x00);
-constexpr QColor kLabelColour(0xFF, 0xFF, 0xE1);
 
 // Where a value of the curve lies on the client area.
 QPointF pointOf(const CurveFormula& curve, long double x, long double y)
@@ -45,9 +44,21 @@ void paintLabel(QPainter& painter, QPointF at, const QString& text)
 {
     const QRectF box = painter.fontMetrics().boundingRect(text).adjusted(-3, -2, 3, 2);
     const QRectF placed = box.translated(at + QPointF(8, -8) - box.bottomLeft());
-    painter.fillRect(placed, kLabelColour);
+    painter.fillRect(placed, QColor::fromRgb(kMarkLabelRgb));
     painter.setPen(Qt::black);
     painter.drawText(placed, Qt::AlignCenter, text);
+}
+
+// Where a key point lies on the client area, as a pixel; far off it when
+// beyond the pixels a row or column can hold.
+CurvePoint pixelOf(const CurveFormula& curve, const KeyPoint& point)
+{
+    const QPointF at = pointOf(curve, point.x, point.y);
+    static constexpr double kFarOff = 0x1p30;
+    const auto pixel = [](double value) {
+        return static_cast<std::int32_t>(std::lround(std::isnan(value) ? kFarOff : std::clamp(value, -kFarOff, kFarOff)));
+    };
+    return {pixel(at.x()), pixel(at.y())};
 }
 
 }  // namespace
@@ -62,6 +73,7 @@ CurveReading::CurveReading(Canvas& canvas, const Drawing& drawing, WindowService
     // Shift reaches whichever control has the focus, so the whole program is watched.
     qApp->installEventFilter(this);
     canvas.setOverlay([this](QPainter& painter) { paint(painter); });
+    canvas.setPointMarks([this] { return pointMarks(); });
 }
 
 KeyPointsDialog& CurveReading::keyPointsDialog()
@@ -228,30 +240,34 @@ void CurveReading::mark(const CurveFormula& curve, const std::vector<KeyPoint>& 
     canvas_.update();
 }
 
+// The marker and the marks belong to the curves they were read from.
+bool CurveReading::forgetIfDrawingChanged()
+{
+    if ((!marker_ && marks_.empty()) || !drawingChanged())
+        return false;
+    marker_.reset();
+    marks_.clear();
+    return true;
+}
+
+std::vector<PointMark> CurveReading::pointMarks()
+{
+    std::vector<PointMark> marks;
+    if (forgetIfDrawingChanged())
+        return marks;
+    const char separator = drawing_.core().decimalSeparator();
+    for (const KeyPoint& point : marks_)
+        marks.push_back({pixelOf(*markedCurve_, point),
+                         std::string(keyPointCaption(point.kind)) + " (" + readingText(point.x, separator) + ", " +
+                             readingText(point.y, separator) + ")"});
+    return marks;
+}
+
 void CurveReading::paint(QPainter& painter)
 {
-    if (!marker_ && marks_.empty())
+    if (forgetIfDrawingChanged() || !marker_)
         return;
-    // The marks belong to the curves they were read from.
-    if (drawingChanged()) {
-        marker_.reset();
-        marks_.clear();
-        return;
-    }
     painter.setClipping(false);
-    const char separator = drawing_.core().decimalSeparator();
-    for (const KeyPoint& point : marks_) {
-        const QPointF at = pointOf(*markedCurve_, point.x, point.y);
-        painter.setPen(QPen(kMarkColour, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(at, kMarkRadius, kMarkRadius);
-        paintLabel(painter, at,
-                   QStringLiteral("%1 (%2, %3)")
-                       .arg(fromUtf8(keyPointCaption(point.kind)), fromUtf8(readingText(point.x, separator)),
-                            fromUtf8(readingText(point.y, separator))));
-    }
-    if (!marker_)
-        return;
     const CurveFormula& curve = curves_[marker_->curve];
     const std::optional<long double> y = markerValue(*marker_);
     const QPointF at = y ? pointOf(curve, markerX(*marker_), *y) : QPointF(marker_->column, curve.cy);

@@ -12,6 +12,7 @@
 
 #include "drawing/drawing.h"
 #include "reading/key_points.h"
+#include "view/view_scene.h"
 
 class QPainter;
 
@@ -31,12 +32,14 @@ struct TraceMarker {
 };
 
 // Reading the curves on the canvas in the window, from its context menu
-// (kContextMenu) and the keyboard, in a layer painted over the picture and never into it:
+// (kContextMenu) and the keyboard, over the picture and never into it:
 // 跟踪 and Shift over the drawing area snap a marker to the nearest curve at
 // the pointer's column and show its x and y; Left and Right move it a
 // column, Up and Down to the next curve there, Escape ends it. 关键点… marks
 // and lists the key points of the curve under the marker or else of the last
-// one; 函数值表… lists a table of values.
+// one; 函数值表… lists a table of values. The marker follows the pointer and
+// shows in the window only; the marks are part of the view, which copies,
+// saved pictures and prints show as they show the legend.
 class CurveReading final : public QObject {
 public:
     CurveReading(Canvas& canvas, const Drawing& drawing, WindowServices& window);
@@ -76,6 +79,8 @@ private:
     std::optional<long double> markerValue(const TraceMarker& marker) const;
     long double markerX(const TraceMarker& marker) const;
     void mark(const CurveFormula& curve, const std::vector<KeyPoint>& points);
+    bool forgetIfDrawingChanged();
+    std::vector<PointMark> pointMarks();
     void paint(QPainter& painter);
     bool handleKey(int key);
 

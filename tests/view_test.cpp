@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -336,6 +337,20 @@ TEST(ViewScene, ColoursTheNthCurveWithTheNthColourAndPutsTheLegendWhereNoCurveIs
             EXPECT_FALSE(box.contains(point.x, point.y));
     for (const auto& [x, y] : {std::pair{box.left, box.top}, {box.left + box.width - 1, box.top + box.height - 1}})
         EXPECT_FALSE(session.host.picture().isCovered(x, y));
+}
+
+// Marks near an edge keep their texts on the client area; one off it is left out.
+TEST(ViewScene, KeepsTheMarksTextsOnTheClientArea)
+{
+    ViewScene scene;
+    scene.clientSize = {200, 100};
+    markPoints(scene, {{{10, 50}, "零点 (0, 0)"}, {{195, 5}, "极大值 (9, 9)"}, {{200, 50}, "off"}, {{5, -1}, "off"}});
+    ASSERT_EQ(scene.marks.size(), 2U);
+    const PixelRect& beside = scene.marks[0].label.box;
+    EXPECT_EQ((std::array{beside.left, beside.top, beside.width}), (std::array{18, 26, textBoxWidth("零点 (0, 0)")}));
+    const PixelRect& nearTheCorner = scene.marks[1].label.box;
+    EXPECT_EQ(nearTheCorner.left + nearTheCorner.width, 200);
+    EXPECT_EQ(nearTheCorner.top, 0);
 }
 
 TEST(DrawingFile, KeepsTheViewAfterTheHeaderAndOpensOldDrawingsWithoutOne)

@@ -210,6 +210,20 @@ void rasteriseGrid(const ViewScene& scene, Argb background, const PixelRect& are
                 onBackground(column, y);
 }
 
+// A square ring two pixels thick, nine wide, round the point.
+void paintRing(CurvePoint at, ViewPainter& painter)
+{
+    constexpr std::int32_t kReach = 4;
+    constexpr std::int32_t kSide = 2 * kReach + 1;
+    constexpr std::int32_t kThickness = 2;
+    const std::int32_t left = at.x - kReach;
+    const std::int32_t top = at.y - kReach;
+    painter.fillRect({left, top, kSide, kThickness}, kMarkRgb);
+    painter.fillRect({left, top + kSide - kThickness, kSide, kThickness}, kMarkRgb);
+    painter.fillRect({left, top, kThickness, kSide}, kMarkRgb);
+    painter.fillRect({left + kSide - kThickness, top, kThickness, kSide}, kMarkRgb);
+}
+
 }  // namespace
 
 std::int32_t textBoxWidth(std::string_view utf8)
@@ -229,6 +243,20 @@ ViewScene composeView(const Picture& picture, const ViewOptions& options, char s
     if (options[ViewItem::legend])
         scene.legend = placeLegend(picture, options, separator, legendAt);
     return scene;
+}
+
+void markPoints(ViewScene& scene, const std::vector<PointMark>& marks)
+{
+    constexpr std::int32_t kLabelOffset = 8;
+    const PixelSize size = scene.clientSize;
+    for (const PointMark& mark : marks) {
+        if (mark.at.x < 0 || mark.at.x >= size.width || mark.at.y < 0 || mark.at.y >= size.height)
+            continue;
+        const std::int32_t width = textBoxWidth(mark.text);
+        const std::int32_t left = std::max(0, std::min(mark.at.x + kLabelOffset, size.width - width));
+        const std::int32_t top = std::max(0, mark.at.y - kLabelOffset - kLineHeight);
+        scene.marks.push_back({mark.at, TextLabel{{left, top, width, kLineHeight}, mark.text, kNumberRgb}});
+    }
 }
 
 void rasteriseView(const Picture& picture, const ViewScene& scene, Argb background, PixelRect area, Argb* out,
@@ -263,13 +291,10 @@ void paintViewCurves(const ViewScene& scene, ViewPainter& painter)
         painter.fillRect({point.at.x, point.at.y, 1, 1}, point.rgb);
 }
 
-void paintViewTexts(const ViewScene& scene, ViewPainter& painter)
+namespace {
+
+void paintLegend(const Legend& legend, ViewPainter& painter)
 {
-    for (const TextLabel& label : scene.numbers)
-        painter.text(label);
-    if (!scene.legend)
-        return;
-    const Legend& legend = *scene.legend;
     const PixelRect& box = legend.box;
     painter.fillRect(box, kLegendFrameRgb);
     painter.fillRect({box.left + 1, box.top + 1, box.width - 2, box.height - 2}, kLegendRgb);
@@ -278,6 +303,21 @@ void paintViewTexts(const ViewScene& scene, ViewPainter& painter)
         if (const std::optional<ColouredSegment>& sample = row.sample)
             painter.fillRect({sample->from.x, sample->from.y - 1, sample->to.x - sample->from.x + 1, 3}, sample->rgb);
         painter.text(row.formula);
+    }
+}
+
+}  // namespace
+
+void paintViewTexts(const ViewScene& scene, ViewPainter& painter)
+{
+    for (const TextLabel& label : scene.numbers)
+        painter.text(label);
+    if (scene.legend)
+        paintLegend(*scene.legend, painter);
+    for (const PlacedMark& mark : scene.marks) {
+        paintRing(mark.at, painter);
+        painter.fillRect(mark.label.box, kMarkLabelRgb);
+        painter.text(mark.label);
     }
 }
 

@@ -56,10 +56,25 @@ struct Legend {
     std::vector<LegendRow> rows;
 };
 
+// A point marked over the picture, a key point read off a curve: a ring
+// round it and its text in a box up and to its right, within the client area.
+struct PointMark {
+    CurvePoint at;
+    std::string text;  // UTF-8
+};
+
+struct PlacedMark {
+    CurvePoint at;
+    TextLabel label;
+};
+
 inline constexpr std::uint32_t kGridRgb = 0xC8C8C8;
 inline constexpr std::uint32_t kNumberRgb = 0x000000;
 inline constexpr std::uint32_t kLegendRgb = 0xFFFFFF;
 inline constexpr std::uint32_t kLegendFrameRgb = 0x808080;
+// Colours of their own, none of the palette's: the marks stand out on any curve.
+inline constexpr std::uint32_t kMarkRgb = 0x008000;
+inline constexpr std::uint32_t kMarkLabelRgb = 0xFFFFE1;
 
 // What the view adds to a picture, worked out once for every painter: the
 // window, the copies, the files, the paper and kurvix-trace.
@@ -73,6 +88,7 @@ struct ViewScene {
     std::vector<ColouredPoint> recoloured;  // curve pixels shown in their curve's colour
     std::vector<TextLabel> numbers;
     std::optional<Legend> legend;
+    std::vector<PlacedMark> marks;  // over everything, the legend too
 };
 
 // The view of `picture` with `options`, numbers written with `separator`.
@@ -80,6 +96,10 @@ struct ViewScene {
 // `legendAt` its top left corner, kept within the client area.
 ViewScene composeView(const Picture& picture, const ViewOptions& options, char separator,
                       std::optional<CurvePoint> legendAt = std::nullopt);
+
+// The marks laid out in `scene`; one whose point lies off the client area is
+// left out.
+void markPoints(ViewScene& scene, const std::vector<PointMark>& marks);
 
 // Rows top .. top+count-1 of the client area as the view shows them: the
 // grid on what is background, the picture, the joining segments and the
@@ -103,7 +123,7 @@ public:
 void paintViewGrid(const ViewScene& scene, ViewPainter& painter);
 // The joining segments and the curves' colours, over them.
 void paintViewCurves(const ViewScene& scene, ViewPainter& painter);
-// The numbers and the legend, over everything.
+// The numbers, the legend and the marks, over everything.
 void paintViewTexts(const ViewScene& scene, ViewPainter& painter);
 
 }  // namespace kurvix

@@ -111,6 +111,15 @@ private slots:
         QCOMPARE(tableText(dialog.pointList()),
                  QStringLiteral("零点 -1 0\ny 轴截距 0 -3\n极小值 1 -4\n零点 3 0"));
         QCOMPARE(reading().marks().size(), std::size_t{4});
+        // The marks are part of the view, which copies, files and prints
+        // show: a ring round the minimum (1, -4) at (337, 400), its text beside it.
+        const std::optional<ViewScene> view = form_->canvas().shownView();
+        QVERIFY(view);
+        QCOMPARE(view->marks.size(), std::size_t{4});
+        QCOMPARE(view->marks[2].at, (CurvePoint{337, 400}));
+        QCOMPARE(QString::fromStdString(view->marks[2].label.text), QStringLiteral("极小值 (1, -4)"));
+        QCOMPARE(form_->canvas().snapshot().pixel(333, 400), qRgb(0x00, 0x80, 0x00));
+        key(Qt::Key_Escape);
         QCOMPARE(form_->canvas().snapshot(), before);
         dialog.copy();
         QCOMPARE(QGuiApplication::clipboard()->text(),
