@@ -360,6 +360,21 @@ private slots:
         QCOMPARE(boxTexts(), QStringList());
     }
 
+    // Settings edited by hand or written by another version can hold more
+    // files than the menu lists; it still shows the newest eight.
+    void recentDrawingsFromLongerSettingsShowEight()
+    {
+        QStringList paths;
+        for (int i = 1; i <= 12; ++i) {
+            paths << folder_.filePath(QStringLiteral("%1.kurvix").arg(i));
+            writeFile(paths.back(), "# Kurvix drawing, version 1\nclick N3\n");
+        }
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kurvix"), QStringLiteral("kurvix"))
+            .setValue(QStringLiteral("recentDrawings"), paths);
+        QCOMPARE(recentShown(), (QStringList{"&1 1.kurvix", "&2 2.kurvix", "&3 3.kurvix", "&4 4.kurvix",
+                                             "&5 5.kurvix", "&6 6.kurvix", "&7 7.kurvix", "&8 8.kurvix"}));
+    }
+
     // A .kurvix file dropped on the window opens; other files are refused
     // at the door.
     void droppedDrawingOpens_data()
