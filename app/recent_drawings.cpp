@@ -33,9 +33,9 @@ QStringList RecentDrawings::existing()
     const QStringList paths = stored();
     QStringList kept;
     // Settings edited by hand or by another version may hold more than the
-    // menu lists.
+    // menu lists, or a file twice.
     for (const QString& path : paths)
-        if (kept.size() < kMostDrawings && QFileInfo(path).isFile())
+        if (kept.size() < kMostDrawings && !kept.contains(path) && QFileInfo(path).isFile())
             kept << path;
     if (kept != paths)
         store(kept);
