@@ -32,8 +32,10 @@ QStringList RecentDrawings::existing()
 {
     const QStringList paths = stored();
     QStringList kept;
+    // Settings edited by hand or by another version may hold more than the
+    // menu lists, or a file twice.
     for (const QString& path : paths)
-        if (QFileInfo(path).isFile())
+        if (kept.size() < kMostDrawings && !kept.contains(path) && QFileInfo(path).isFile())
             kept << path;
     if (kept != paths)
         store(kept);

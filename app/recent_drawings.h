@@ -17,7 +17,8 @@ public:
 
     // Puts the file first, once, as an absolute path.
     void add(const QString& path);
-    // The files that still exist, the others dropped from the settings.
+    // The newest kMostDrawings files that still exist, once each; the others
+    // are dropped from the settings.
     QStringList existing();
 };
 

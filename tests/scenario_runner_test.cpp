@@ -503,16 +503,12 @@ TEST(Runner, UndoesAndRedoesSilently)
     EXPECT_EQ(std::vector<std::string>(controls.begin(), controls.begin() + kControlCount), shown);
     EXPECT_EQ(std::vector<std::string>(controls.begin() + kControlCount, controls.end()), shown);
     EXPECT_EQ(run.eventsStartingWith("record "),
-              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record view colours off",
-                                        "record view legend off", "record view numbers off", "record view grid off",
-                                        "record view join off", "record decimal-separator .", "record click N3",
-                                        "record click N7", "record set Edit1 1", "record set Edit2 0",
-                                        "record set Edit3 0", "record # Kurvix drawing, version 1",
-                                        "record view colours off", "record view legend off",
-                                        "record view numbers off", "record view grid off", "record view join off",
-                                        "record decimal-separator .", "record click N3", "record click N7",
-                                        "record set Edit1 1", "record set Edit2 0", "record set Edit3 0",
-                                        "record click Button1"}));
+              (std::vector<std::string>{"record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0",
+                                        "record # Kurvix drawing, version 1", "record decimal-separator .",
+                                        "record click N3", "record click N7", "record set Edit1 1",
+                                        "record set Edit2 0", "record set Edit3 0", "record click Button1"}));
 }
 
 TEST(Runner, StepsAFieldAsItsKeysDo)

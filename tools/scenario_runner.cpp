@@ -227,6 +227,7 @@ private:
         ViewOptions view = form_.view();
         view.set(action.item, action.on);
         form_.setView(view);
+        viewChosen_ = true;
     }
 
     // With every view item off the file holds the picture alone.
@@ -271,12 +272,16 @@ private:
             throw BadLine{"out of memory: the drawing stays as it was before the redo"};
     }
 
-    // As a drawing file would hold it, header and view first.
+    // As a drawing file would hold it, header first. The view's lines follow
+    // it once the session has chosen a view: a session that never did prints
+    // the record it always printed, and its file opens with the window's
+    // remembered choices.
     void printRecord()
     {
         events_.line("record " + drawingHeader());
-        for (const std::string& line : viewLines(form_.view()))
-            events_.line("record " + line);
+        if (viewChosen_)
+            for (const std::string& line : viewLines(form_.view()))
+                events_.line("record " + line);
         for (const DrawingAction& action : drawing_.actions())
             events_.line("record " + action.line());
     }
@@ -349,6 +354,7 @@ private:
     TraceHost host_;
     Drawing drawing_;
     FormCore& form_;
+    bool viewChosen_ = false;  // a `view` action has been played
 };
 
 }  // namespace

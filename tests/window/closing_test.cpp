@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "adversarial_drawings.h"
@@ -93,8 +94,10 @@ public:
     }
     ~ReadOnlyFolder()
     {
-        if (asRoot_)
-            static_cast<void>(::seteuid(0));
+        // The tests after this one need root back; going on without it
+        // would fail them for a reason no one could see.
+        if (asRoot_ && ::seteuid(0) != 0)
+            std::abort();
         QFile::setPermissions(folder_, readable | QFile::WriteOwner);
         QFile::setPermissions(above_, readable | QFile::WriteOwner);
     }

@@ -380,6 +380,36 @@ private slots:
         QCOMPARE(boxTexts(), QStringList());
     }
 
+    // Settings edited by hand or written by another version can hold more
+    // files than the menu lists, or one file twice; the menu still shows the
+    // newest eight, once each.
+    void recentDrawingsFromForeignSettings_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("shown");
+        QStringList twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << QStringLiteral("%1.kurvix").arg(i);
+        QTest::newRow("twelve files") << twelve
+                                      << QStringList{"&1 1.kurvix", "&2 2.kurvix", "&3 3.kurvix", "&4 4.kurvix",
+                                                     "&5 5.kurvix", "&6 6.kurvix", "&7 7.kurvix", "&8 8.kurvix"};
+        QTest::newRow("a file twice") << QStringList{"1.kurvix", "2.kurvix", "1.kurvix"}
+                                      << QStringList{"&1 1.kurvix", "&2 2.kurvix"};
+    }
+    void recentDrawingsFromForeignSettings()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, shown);
+        QStringList paths;
+        for (const QString& name : names) {
+            paths << folder_.filePath(name);
+            writeFile(paths.back(), "# Kurvix drawing, version 1\nclick N3\n");
+        }
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kurvix"), QStringLiteral("kurvix"))
+            .setValue(QStringLiteral("recentDrawings"), paths);
+        QCOMPARE(recentShown(), shown);
+    }
+
     // A .kurvix file dropped on the window opens; other files are refused
     // at the door.
     void droppedDrawingOpens_data()
