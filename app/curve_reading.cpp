@@ -240,13 +240,16 @@ void CurveReading::mark(const CurveFormula& curve, const std::vector<KeyPoint>& 
     canvas_.update();
 }
 
-// The marker and the marks belong to the curves they were read from.
+// The marker and the marks belong to the curves they were read from. A
+// change repaints only what it drew on: the whole client area is repainted
+// once more, so that no mark stays where nothing else was drawn.
 bool CurveReading::forgetIfDrawingChanged()
 {
     if ((!marker_ && marks_.empty()) || !drawingChanged())
         return false;
     marker_.reset();
     marks_.clear();
+    canvas_.update();
     return true;
 }
 

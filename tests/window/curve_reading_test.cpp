@@ -126,6 +126,20 @@ private slots:
                  QStringLiteral("零点\t-1\t0\ny 轴截距\t0\t-3\n极小值\t1\t-4\n零点\t3\t0\n"));
     }
 
+    // Marks read off a curve since undone are not shown, nor copied.
+    void theMarksGoWithTheirCurve()
+    {
+        const QImage blank = form_->canvas().snapshot();
+        plotParabola();
+        QTimer::singleShot(0, form_.get(), [this] { reading().keyPointsDialog().reject(); });
+        reading().showKeyPoints();
+        QVERIFY(form_->canvas().shownView());
+        form_->drawingFiles().undo();
+        QVERIFY(!form_->canvas().shownView());
+        QVERIFY(reading().marks().empty());
+        QCOMPARE(form_->canvas().snapshot(), blank);
+    }
+
     void keyPointsGiveTheIntersectionsWithAChosenCurve()
     {
         plot("N4", {QStringLiteral("-2"), QStringLiteral("3")});
