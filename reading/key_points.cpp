@@ -95,6 +95,29 @@ struct Extremum {
     bool touchesAxis;
 };
 
+// 10^exponent by exact multiplications (10^27 and below are exact) and, for a
+// negative exponent, one division: the libraries' pow and log10 differ in the
+// last bit from machine to machine, and a reading must not.
+long double powerOfTen(int exponent)
+{
+    long double power = 1.0L;
+    for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i)
+        power *= 10.0L;
+    return exponent < 0 ? 1.0L / power : power;
+}
+
+// The exponent of the largest power of ten not above a column spacing, 1/u
+// for a unit length u of at most 2^31.
+int decimalExponentOf(long double spacing)
+{
+    int exponent = 0;
+    while (exponent > -12 && powerOfTen(exponent) > spacing)
+        --exponent;
+    while (exponent < 12 && powerOfTen(exponent + 1) <= spacing)
+        ++exponent;
+    return exponent;
+}
+
 // Where f is as flat as at an extremum, the central difference finds x only
 // to within its rounding. Within that reach, the x with the fewest decimals
 // whose value is as extreme is as good an answer, and the one a person
@@ -110,8 +133,9 @@ Sample simplestAsExtreme(const Function& f, Sample found, long double width, lon
     const long double rounding = 8.0L * std::numeric_limits<long double>::epsilon() *
                                  std::max({std::fabs(found.y), std::fabs(*left), std::fabs(*right)});
     const long double reach = curvature > 0.0L ? rounding * width / curvature : spacing;
+    const int spacingExponent = decimalExponentOf(spacing);
     for (int place = 0; place <= kExtremumPlaces; ++place) {
-        const long double quantum = std::pow(10.0L, std::floor(std::log10(spacing)) - place);
+        const long double quantum = powerOfTen(spacingExponent - place);
         const long double x = std::nearbyint(found.x / quantum) * quantum;
         if (std::fabs(x - found.x) > reach)
             continue;
