@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Undo as the user sees it: Ctrl+Z pressed in the window, from the key to the
 // client area repainted, on a 3000 × 2000 client area holding 1,000 curves:
-// the kinds' cases in turn, which draw the same eleven curves again and
+// the kinds' cases in turn, which draw the same twelve curves again and
 // again, and last a line of its own, y = -x + 2, which the undo takes away.
 // The redo that puts it back between two undos, with its own repaint, is
 // left out of the time.
