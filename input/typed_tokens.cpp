@@ -18,8 +18,11 @@ char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 
 class Tokenizer {
 public:
+    // A text's numbers take a comma only where the fields take one: any other
+    // separator the fields accept is an operator, a bracket or a character no
+    // token starts with here, and must keep that meaning.
     Tokenizer(const MappedText& text, char decimalSeparator)
-        : text_(text), characters_(text.characters()), decimalSeparator_(decimalSeparator)
+        : text_(text), characters_(text.characters()), decimalSeparator_(decimalSeparator == ',' ? ',' : '.')
     {
     }
 

@@ -112,6 +112,22 @@ TEST(TypedFunctionParse, NumbersTakeTheFieldsSeparatorAndAnExponentOnlyBeforeADi
     });
 }
 
+// The fields may take another punctuation character as their separator; in a
+// text it keeps its own meaning, and a number takes only the point.
+TEST(TypedFunctionParse, NoSeparatorButTheCommaJoinsThePointInNumbers)
+{
+    expectParses({
+        {"log(2;8)+x-1", "(log(2;8)+x-1)", ';'},
+        {"log(2,8)", "log(2;8)", ';'},
+        {"1.5-x", "(1.5-x)", '-'},
+        {"2+x", "(2+x)", '+'},
+        {"(1)|2|", "(1*abs(2))", '('},
+        {"|2|x", "(abs(2)*x)", '|'},
+        {"2^3", "(2^3)", '^'},
+        {"'5", "refused: 第 1 个字符“'”：不能用在函数里", '\''},
+    });
+}
+
 TEST(TypedFunctionParse, CharactersAreMappedToAscii)
 {
     expectParses({
