@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "input/typed_function.h"
+#include "plot/exponential_plotters.h"
+#include "plot/trigonometric_plotters.h"
 #include "recording_surface.h"
 
 namespace kurvix {
@@ -270,6 +272,40 @@ TEST_F(TypedFunctionSweep, ANegativeUnitLengthTurnsTheCurveAboutTheCentre)
     const std::vector<testing::Pixel> drawn = plot("x", -20);
     ASSERT_EQ(drawn.size(), 601u);
     EXPECT_EQ(drawn[0], red(16, 620));  // x = 15, t = -300
+}
+
+// Where a fixed kind computes the same operations in the same order, the
+// typed formula draws its very pixels. The sine kind's row
+// ((sin t * ((-a)*u)) - u*d) + cy equals the sweep's cy - (a*sin t + d)*u only
+// while a*sin t is exact (a a power of two, or -1) and d = 0, and its
+// argument (i*b)/u equals b*x only for b = 1; the exponential and power kinds
+// likewise agree only for a = 1, d = 0 and c (exponential) or b (power) 1.
+// The curves chosen stay within 32-bit rows, which the kinds would narrow.
+TEST_F(TypedFunctionSweep, DrawsTheFixedKindsPixelsWhereBothComputeTheSameOperations)
+{
+    const struct {
+        Plotter kind;
+        const char* text;
+        Coefficients k;
+        std::int32_t unitLength;
+    } cases[] = {
+        {plotSine, "a*sin(b*x+c*pi)+d", {1, 1, 0.1666666667, 0}, 20},
+        {plotSine, "a*sin(b*x+c*pi)+d", {-1, 1, 0.3, 0}, 7},
+        {plotSine, "a*sin(b*x+c*pi)+d", {2, 1, -1.75, 0}, 33},
+        {plotCosine, "a*cos(b*x+c*pi)+d", {0.5, 1, 0.25, 0}, 20},
+        {plotCosine, "a*cos(b*x+c*pi)+d", {4, 1, 2.5, 0}, 3},
+        {plotExponentialBaseKnown, "a*exp(ln(b)*c*x)+d", {1, 1.5, 1, 0}, 20},
+        {plotExponentialBaseKnown, "a*exp(ln(b)*c*x)+d", {1, 0.3, 1, 0}, 45},
+        {plotPowerExponentKnown, "a*exp(c*ln(b*x))+d", {1, 1, 2.5, 0}, 20},
+        {plotPowerExponentKnown, "a*exp(c*ln(b*x))+d", {1, 1, -0.7, 0}, 9},
+    };
+    for (const auto& c : cases) {
+        testing::RecordingSurface fixed;
+        c.kind(PlotFrame::centredOn(fixed, c.unitLength), c.k);
+        ASSERT_FALSE(fixed.pixels.empty());
+        EXPECT_EQ(plot(c.text, c.unitLength, c.k), fixed.pixels) << c.text << " with a = " << c.k.a << ", b = " << c.k.b
+                                                                 << ", c = " << c.k.c << ", u = " << c.unitLength;
+    }
 }
 
 }  // namespace
