@@ -90,8 +90,11 @@ private:
             return readNames();
         if (isArgumentSeparator(c))
             return push(TokenKind::ArgumentSeparator, 1);
+        // A number ends before a separator only when it already has one or an exponent.
         if (isDecimalSeparator(c))
-            throw typedTextError(placeOf(next_, next_), TextProblem::SeparatorWithoutDigits);
+            throw typedTextError(placeOf(next_, next_), next_ > 0 && isDigit(at(next_ - 1))
+                                                            ? TextProblem::SecondSeparator
+                                                            : TextProblem::SeparatorWithoutDigits);
         readSymbol(c);
     }
 
