@@ -152,6 +152,46 @@ TEST(TypedFunctionValue, SmallFunctionsAreExact)
     });
 }
 
+// Each function is the operations that define it, to the last bit: lg divides
+// by ln 10 computed as any logarithm, cbrt and the powers past the repeated
+// products go through exp and ln, tan is the sine over the cosine. A library
+// function in their place (log10, cbrt, pow, tan) or a stored ln 10 differs in
+// the last bits somewhere among these x.
+TEST(TypedFunctionValue, FunctionsAreTheOperationsThatDefineThem)
+{
+    std::string sixtyFourFactors = "x";
+    for (int k = 1; k < 64; ++k)
+        sixtyFourFactors += "*x";
+    const struct {
+        const char* text;
+        std::string definition;
+    } pairs[] = {
+        {"lg(x)", "if(x>0, ln(x)/ln(10))"},
+        {"log(3, x)", "if(x>0, ln(x)/ln(3))"},
+        {"log(x, 7)", "if(0<x!=1, ln(7)/ln(x))"},
+        {"cbrt(x)", "if(x>0, exp(ln(x)/3), if(x<0, -exp(ln(-x)/3), 0))"},
+        {"tan(x)", "if(cos(x)!=0, sin(x)/cos(x))"},
+        {"x^2.5", "if(x>0, exp(2.5*ln(x)), if(x=0, 0))"},
+        {"x^-0.75", "if(x>0, exp(-0.75*ln(x)))"},
+        {"x^65", "if(x>0, exp(65*ln(x)), if(x<0, -exp(65*ln(-x)), 0))"},
+        {"x^-66", "if(x>0, exp(-66*ln(x)), if(x<0, exp(-66*ln(-x))))"},
+        {"x^3", "x*x*x"},
+        {"x^-3", "1/(x*x*x)"},
+        {"x^64", sixtyFourFactors},
+        {"x^-64", "1/(" + sixtyFourFactors + ")"},
+        {"floor(x)", "-ceil(-x)"},
+    };
+    for (const auto& pair : pairs) {
+        const TypedFunction function = parseTypedFunction(pair.text, '.');
+        const TypedFunction definition = parseTypedFunction(pair.definition, '.');
+        for (long double x : {-7.3L, -2.0L, -1.0L, -0.5L, 0.0L, 1e-5L, 0.3L, 1.0L, 1.7L, 2.0L, 10.0L, 123.456L,
+                              1e10L, 0.1L, 3.0L / 7.0L}) {
+            EXPECT_EQ(function.valueAt(x, {}), definition.valueAt(x, {}))
+                << pair.text << " at x = " << static_cast<double>(x);
+        }
+    }
+}
+
 TEST(TypedFunctionValue, IfEvaluatesOnlyTheBranchTakenAndChainsStopAtTheFirstFalseRelation)
 {
     expectValues({
