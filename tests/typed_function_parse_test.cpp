@@ -44,6 +44,9 @@ TEST(TypedFunctionParse, PrecedenceAndImplicitMultiplication)
         {"-2x", "((-2)*x)"},
         {"2^3^2", "(2^(3^2))"},
         {"2^-1", "(2^(-1))"},
+        {"-2^-2", "(-(2^(-2)))"},
+        {"2^-x^2", "(2^(-(x^2)))"},
+        {"2(3)", "(2*3)"},
         {"2^3x", "((2^3)*x)"},
         {"+x", "x"},
         {"1-2-3", "(1-2-3)"},
@@ -68,6 +71,10 @@ TEST(TypedFunctionParse, BarsOpenWhereAnOperandIsExpectedAndCloseTheInnermost)
         // Inside the parenthesis the second bar cannot close the first: it opens one.
         {"|(x|x|)|", "abs((x*abs(x)))"},
         {"|-x|^2", "(abs((-x))^2)"},
+        {"|x|(x)", "(abs(x)*x)"},
+        {"|(|x|)|", "abs(abs(x))"},
+        // The third bar follows an operand with no bar open: it opens one, never closed.
+        {"|x|x|", "refused: 第 6 个字符（末尾）：缺少数、名称或括号"},
         {"abs(x)", "abs(x)"},
     });
 }
@@ -84,6 +91,13 @@ TEST(TypedFunctionParse, LettersSplitIntoTheLongestKnownNames)
         {"arcsin(x)+asin(x)", "(asin(x)+asin(x))"},
         {"arccos(x)arctan(x)", "(acos(x)*atan(x))"},
         {"abcdx", "(a*b*c*d*x)"},
+        {"ee", "(e*e)"},
+        {"xe", "(x*e)"},
+        {"pie", "(pi*e)"},
+        {"asinx", "refused: 第 1 个字符起的“asin”：函数的后面缺少“(”"},
+        {"lnx", "refused: 第 1 个字符起的“ln”：函数的后面缺少“(”"},
+        {"sinh(x)", "refused: 第 4 个字符“h”：不是已知的名称"},
+        {"2exp(x)", "(2*exp(x))"},
         {"acosx(x)", "refused: 第 1 个字符起的“acos”：函数的后面缺少“(”"},
         {"SIN(X)+Pi", "(sin(x)+pi)"},
         {"cbrt(x)sgn(x)floor(x)ceil(x)", "(cbrt(x)*sgn(x)*floor(x)*ceil(x))"},
@@ -100,6 +114,9 @@ TEST(TypedFunctionParse, NumbersTakeTheFieldsSeparatorAndAnExponentOnlyBeforeADi
         {"2e3", "2000"},
         {"2E+2", "200"},
         {"2e+x", "((2*e)+x)"},
+        {"2e+", "refused: 第 4 个字符（末尾）：缺少数、名称或括号"},
+        {"2E-3x", "(0.002*x)"},
+        {"2e -3", "((2*e)-3)"},
         {"2ex", "(2*e*x)"},
         {"1e-400", "0"},
         {"0.25x", "(0.25*x)"},
@@ -138,6 +155,7 @@ TEST(TypedFunctionParse, CharactersAreMappedToAscii)
         {"−x", "(-x)"},
         {"x²", "(x^2)"},
         {"x²³", "(x^(2^3))"},
+        {"x²2", "(x^22)"},  // mapped first: "x^22"
         {"x³", "(x^3)"},
         {"2π", "(2*pi)"},
         {"√(x)", "sqrt(x)"},
