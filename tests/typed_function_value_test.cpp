@@ -192,6 +192,21 @@ TEST(TypedFunctionValue, FunctionsAreTheOperationsThatDefineThem)
     }
 }
 
+// Underflow, denormal operands and inexact results are no faults: the point stays.
+TEST(TypedFunctionValue, UnderflowAndDenormalsKeepThePoint)
+{
+    expectValues({
+        {"x*x", 1e-3000L, 0},
+        {"x/1e300", 1e-4800L, 0},
+        {"x*0.5", 0x1p-16440L, 0x1p-16441L},
+        {"x+x", 0x1p-16445L, 0x1p-16444L},
+        {"sqrt(x)", 0x1p-16444L, 0x1p-8222L},
+        {"x^64", 1e-100L, 0},
+        {"x^-64", 1e-100L, kNone},  // the product underflows to 0, and 1/0 faults
+        {"ln(x)", 0x1p-16445L, -16445 * 0.693147180559945309417L, 1e-18L},
+    });
+}
+
 TEST(TypedFunctionValue, IfEvaluatesOnlyTheBranchTakenAndChainsStopAtTheFirstFalseRelation)
 {
     expectValues({
