@@ -15,6 +15,8 @@ std::string describe(TextProblem problem, std::string_view functionName)
         return "不能用在函数里";
     case TextProblem::SeparatorWithoutDigits:
         return "小数点的前后都没有数字";
+    case TextProblem::SecondSeparator:
+        return "一个数最多有一个小数点，且在指数之前";
     case TextProblem::TooLong:
         return "函数最多 " + std::to_string(kMaxTypedFunctionLength) + " 个字符";
     case TextProblem::NothingToPlot:

@@ -22,6 +22,7 @@ enum class TextProblem {
     MalformedUtf8,
     UnusableCharacter,
     SeparatorWithoutDigits,
+    SecondSeparator,  // after a number's digits, which already had their point or exponent
     TooLong,
     NothingToPlot,
     UnknownName,

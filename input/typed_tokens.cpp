@@ -18,8 +18,11 @@ char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 
 class Tokenizer {
 public:
+    // A text's numbers take a comma only where the fields take one: any other
+    // separator the fields accept is an operator, a bracket or a character no
+    // token starts with here, and must keep that meaning.
     Tokenizer(const MappedText& text, char decimalSeparator)
-        : text_(text), characters_(text.characters()), decimalSeparator_(decimalSeparator)
+        : text_(text), characters_(text.characters()), decimalSeparator_(decimalSeparator == ',' ? ',' : '.')
     {
     }
 
@@ -87,8 +90,11 @@ private:
             return readNames();
         if (isArgumentSeparator(c))
             return push(TokenKind::ArgumentSeparator, 1);
+        // A number ends before a separator only when it already has one or an exponent.
         if (isDecimalSeparator(c))
-            throw typedTextError(placeOf(next_, next_), TextProblem::SeparatorWithoutDigits);
+            throw typedTextError(placeOf(next_, next_), next_ > 0 && isDigit(at(next_ - 1))
+                                                            ? TextProblem::SecondSeparator
+                                                            : TextProblem::SeparatorWithoutDigits);
         readSymbol(c);
     }
 

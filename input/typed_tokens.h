@@ -36,8 +36,8 @@ struct Token {
 };
 
 // The tokens of a mapped text after a leading "y=" or "f(x)=", ending with End.
-// The decimal separator is the fields' ('.' or ','); a number takes '.' in
-// either case, as a field does. Throws CommandError where a character starts
+// A number takes '.' and, when the fields' decimal separator is ',', the
+// comma too; any other separator of the fields keeps its meaning in a text. Throws CommandError where a character starts
 // no token, a run of letters holds an unknown name, or a number is beyond
 // the double range, and when nothing is left to plot.
 std::vector<Token> typedTokens(const MappedText& text, char decimalSeparator);

@@ -44,6 +44,9 @@ TEST(TypedFunctionParse, PrecedenceAndImplicitMultiplication)
         {"-2x", "((-2)*x)"},
         {"2^3^2", "(2^(3^2))"},
         {"2^-1", "(2^(-1))"},
+        {"-2^-2", "(-(2^(-2)))"},
+        {"2^-x^2", "(2^(-(x^2)))"},
+        {"2(3)", "(2*3)"},
         {"2^3x", "((2^3)*x)"},
         {"+x", "x"},
         {"1-2-3", "(1-2-3)"},
@@ -68,6 +71,10 @@ TEST(TypedFunctionParse, BarsOpenWhereAnOperandIsExpectedAndCloseTheInnermost)
         // Inside the parenthesis the second bar cannot close the first: it opens one.
         {"|(x|x|)|", "abs((x*abs(x)))"},
         {"|-x|^2", "(abs((-x))^2)"},
+        {"|x|(x)", "(abs(x)*x)"},
+        {"|(|x|)|", "abs(abs(x))"},
+        // The third bar follows an operand with no bar open: it opens one, never closed.
+        {"|x|x|", "refused: 第 6 个字符（末尾）：缺少数、名称或括号"},
         {"abs(x)", "abs(x)"},
     });
 }
@@ -84,6 +91,13 @@ TEST(TypedFunctionParse, LettersSplitIntoTheLongestKnownNames)
         {"arcsin(x)+asin(x)", "(asin(x)+asin(x))"},
         {"arccos(x)arctan(x)", "(acos(x)*atan(x))"},
         {"abcdx", "(a*b*c*d*x)"},
+        {"ee", "(e*e)"},
+        {"xe", "(x*e)"},
+        {"pie", "(pi*e)"},
+        {"asinx", "refused: 第 1 个字符起的“asin”：函数的后面缺少“(”"},
+        {"lnx", "refused: 第 1 个字符起的“ln”：函数的后面缺少“(”"},
+        {"sinh(x)", "refused: 第 4 个字符“h”：不是已知的名称"},
+        {"2exp(x)", "(2*exp(x))"},
         {"acosx(x)", "refused: 第 1 个字符起的“acos”：函数的后面缺少“(”"},
         {"SIN(X)+Pi", "(sin(x)+pi)"},
         {"cbrt(x)sgn(x)floor(x)ceil(x)", "(cbrt(x)*sgn(x)*floor(x)*ceil(x))"},
@@ -100,6 +114,9 @@ TEST(TypedFunctionParse, NumbersTakeTheFieldsSeparatorAndAnExponentOnlyBeforeADi
         {"2e3", "2000"},
         {"2E+2", "200"},
         {"2e+x", "((2*e)+x)"},
+        {"2e+", "refused: 第 4 个字符（末尾）：缺少数、名称或括号"},
+        {"2E-3x", "(0.002*x)"},
+        {"2e -3", "((2*e)-3)"},
         {"2ex", "(2*e*x)"},
         {"1e-400", "0"},
         {"0.25x", "(0.25*x)"},
@@ -109,6 +126,22 @@ TEST(TypedFunctionParse, NumbersTakeTheFieldsSeparatorAndAnExponentOnlyBeforeADi
         {"log(2;x)", "log(2;x)"},
         // Under a comma the "," belongs to the number: log of one argument.
         {"log(2,x)", "refused: 第 8 个字符“)”：log 需要两个参数：底数和真数", ','},
+    });
+}
+
+// The fields may take another punctuation character as their separator; in a
+// text it keeps its own meaning, and a number takes only the point.
+TEST(TypedFunctionParse, NoSeparatorButTheCommaJoinsThePointInNumbers)
+{
+    expectParses({
+        {"log(2;8)+x-1", "(log(2;8)+x-1)", ';'},
+        {"log(2,8)", "log(2;8)", ';'},
+        {"1.5-x", "(1.5-x)", '-'},
+        {"2+x", "(2+x)", '+'},
+        {"(1)|2|", "(1*abs(2))", '('},
+        {"|2|x", "(abs(2)*x)", '|'},
+        {"2^3", "(2^3)", '^'},
+        {"'5", "refused: 第 1 个字符“'”：不能用在函数里", '\''},
     });
 }
 
@@ -122,6 +155,7 @@ TEST(TypedFunctionParse, CharactersAreMappedToAscii)
         {"−x", "(-x)"},
         {"x²", "(x^2)"},
         {"x²³", "(x^(2^3))"},
+        {"x²2", "(x^22)"},  // mapped first: "x^22"
         {"x³", "(x^3)"},
         {"2π", "(2*pi)"},
         {"√(x)", "sqrt(x)"},
@@ -189,6 +223,8 @@ TEST(TypedFunctionParse, RefusesCharactersThatStartNoToken)
         {"\xed\xa0\x80", "第 1 个字符：不是有效的 UTF-8 编码"},  // a surrogate
         {"x . 2", "第 3 个字符“.”：小数点的前后都没有数字"},
         {"x , 2", "第 3 个字符“,”：小数点的前后都没有数字", ','},
+        {"1.5.", "第 4 个字符“.”：一个数最多有一个小数点，且在指数之前"},
+        {"2e3,x", "第 4 个字符“,”：一个数最多有一个小数点，且在指数之前", ','},
         {"", "第 1 个字符（末尾）：缺少函数"},
         {"y = ", "第 5 个字符（末尾）：缺少函数"},
         {"xyz", "第 2 个字符起的“yz”：不是已知的名称"},

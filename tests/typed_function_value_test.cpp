@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "input/typed_function.h"
+#include "plot/exponential_plotters.h"
+#include "plot/trigonometric_plotters.h"
 #include "recording_surface.h"
 
 namespace kurvix {
@@ -150,6 +152,61 @@ TEST(TypedFunctionValue, SmallFunctionsAreExact)
     });
 }
 
+// Each function is the operations that define it, to the last bit: lg divides
+// by ln 10 computed as any logarithm, cbrt and the powers past the repeated
+// products go through exp and ln, tan is the sine over the cosine. A library
+// function in their place (log10, cbrt, pow, tan) or a stored ln 10 differs in
+// the last bits somewhere among these x.
+TEST(TypedFunctionValue, FunctionsAreTheOperationsThatDefineThem)
+{
+    std::string sixtyFourFactors = "x";
+    for (int k = 1; k < 64; ++k)
+        sixtyFourFactors += "*x";
+    const struct {
+        const char* text;
+        std::string definition;
+    } pairs[] = {
+        {"lg(x)", "if(x>0, ln(x)/ln(10))"},
+        {"log(3, x)", "if(x>0, ln(x)/ln(3))"},
+        {"log(x, 7)", "if(0<x!=1, ln(7)/ln(x))"},
+        {"cbrt(x)", "if(x>0, exp(ln(x)/3), if(x<0, -exp(ln(-x)/3), 0))"},
+        {"tan(x)", "if(cos(x)!=0, sin(x)/cos(x))"},
+        {"x^2.5", "if(x>0, exp(2.5*ln(x)), if(x=0, 0))"},
+        {"x^-0.75", "if(x>0, exp(-0.75*ln(x)))"},
+        {"x^65", "if(x>0, exp(65*ln(x)), if(x<0, -exp(65*ln(-x)), 0))"},
+        {"x^-66", "if(x>0, exp(-66*ln(x)), if(x<0, exp(-66*ln(-x))))"},
+        {"x^3", "x*x*x"},
+        {"x^-3", "1/(x*x*x)"},
+        {"x^64", sixtyFourFactors},
+        {"x^-64", "1/(" + sixtyFourFactors + ")"},
+        {"floor(x)", "-ceil(-x)"},
+    };
+    for (const auto& pair : pairs) {
+        const TypedFunction function = parseTypedFunction(pair.text, '.');
+        const TypedFunction definition = parseTypedFunction(pair.definition, '.');
+        for (long double x : {-7.3L, -2.0L, -1.0L, -0.5L, 0.0L, 1e-5L, 0.3L, 1.0L, 1.7L, 2.0L, 10.0L, 123.456L,
+                              1e10L, 0.1L, 3.0L / 7.0L}) {
+            EXPECT_EQ(function.valueAt(x, {}), definition.valueAt(x, {}))
+                << pair.text << " at x = " << static_cast<double>(x);
+        }
+    }
+}
+
+// Underflow, denormal operands and inexact results are no faults: the point stays.
+TEST(TypedFunctionValue, UnderflowAndDenormalsKeepThePoint)
+{
+    expectValues({
+        {"x*x", 1e-3000L, 0},
+        {"x/1e300", 1e-4800L, 0},
+        {"x*0.5", 0x1p-16440L, 0x1p-16441L},
+        {"x+x", 0x1p-16445L, 0x1p-16444L},
+        {"sqrt(x)", 0x1p-16444L, 0x1p-8222L},
+        {"x^64", 1e-100L, 0},
+        {"x^-64", 1e-100L, kNone},  // the product underflows to 0, and 1/0 faults
+        {"ln(x)", 0x1p-16445L, -16445 * 0.693147180559945309417L, 1e-18L},
+    });
+}
+
 TEST(TypedFunctionValue, IfEvaluatesOnlyTheBranchTakenAndChainsStopAtTheFirstFalseRelation)
 {
     expectValues({
@@ -270,6 +327,40 @@ TEST_F(TypedFunctionSweep, ANegativeUnitLengthTurnsTheCurveAboutTheCentre)
     const std::vector<testing::Pixel> drawn = plot("x", -20);
     ASSERT_EQ(drawn.size(), 601u);
     EXPECT_EQ(drawn[0], red(16, 620));  // x = 15, t = -300
+}
+
+// Where a fixed kind computes the same operations in the same order, the
+// typed formula draws its very pixels. The sine kind's row
+// ((sin t * ((-a)*u)) - u*d) + cy equals the sweep's cy - (a*sin t + d)*u only
+// while a*sin t is exact (a a power of two, or -1) and d = 0, and its
+// argument (i*b)/u equals b*x only for b = 1; the exponential and power kinds
+// likewise agree only for a = 1, d = 0 and c (exponential) or b (power) 1.
+// The curves chosen stay within 32-bit rows, which the kinds would narrow.
+TEST_F(TypedFunctionSweep, DrawsTheFixedKindsPixelsWhereBothComputeTheSameOperations)
+{
+    const struct {
+        Plotter kind;
+        const char* text;
+        Coefficients k;
+        std::int32_t unitLength;
+    } cases[] = {
+        {plotSine, "a*sin(b*x+c*pi)+d", {1, 1, 0.1666666667, 0}, 20},
+        {plotSine, "a*sin(b*x+c*pi)+d", {-1, 1, 0.3, 0}, 7},
+        {plotSine, "a*sin(b*x+c*pi)+d", {2, 1, -1.75, 0}, 33},
+        {plotCosine, "a*cos(b*x+c*pi)+d", {0.5, 1, 0.25, 0}, 20},
+        {plotCosine, "a*cos(b*x+c*pi)+d", {4, 1, 2.5, 0}, 3},
+        {plotExponentialBaseKnown, "a*exp(ln(b)*c*x)+d", {1, 1.5, 1, 0}, 20},
+        {plotExponentialBaseKnown, "a*exp(ln(b)*c*x)+d", {1, 0.3, 1, 0}, 45},
+        {plotPowerExponentKnown, "a*exp(c*ln(b*x))+d", {1, 1, 2.5, 0}, 20},
+        {plotPowerExponentKnown, "a*exp(c*ln(b*x))+d", {1, 1, -0.7, 0}, 9},
+    };
+    for (const auto& c : cases) {
+        testing::RecordingSurface fixed;
+        c.kind(PlotFrame::centredOn(fixed, c.unitLength), c.k);
+        ASSERT_FALSE(fixed.pixels.empty());
+        EXPECT_EQ(plot(c.text, c.unitLength, c.k), fixed.pixels) << c.text << " with a = " << c.k.a << ", b = " << c.k.b
+                                                                 << ", c = " << c.k.c << ", u = " << c.unitLength;
+    }
 }
 
 }  // namespace
