@@ -102,7 +102,12 @@ void CurveReading::traceFromMenu()
 long double CurveReading::markerX(const TraceMarker& marker) const
 {
     const CurveFormula& curve = curves_[marker.curve];
-    return (marker.column - static_cast<long double>(curve.cx)) / curve.unitLength;
+    // The sweep computes whole offsets i, x = i/u, and draws each in column
+    // Round(i + cx). With the centre between two columns (an odd client
+    // width) a column's own x would lie halfway between two offsets, at no
+    // dot, and a vertex at a whole x could never be read: take the offset.
+    const long double offset = std::floor(marker.column - static_cast<long double>(curve.cx) + 0.5L);
+    return offset / curve.unitLength;
 }
 
 std::optional<long double> CurveReading::markerValue(const TraceMarker& marker) const
