@@ -2,6 +2,7 @@
 #include "app/curve_reading.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -96,7 +97,10 @@ void CurveReading::traceFromMenu()
     // Chosen from the menu, the trace is what the user wants the keys for.
     if (QWidget* focused = QApplication::focusWidget(); qobject_cast<QLineEdit*>(focused))
         focused->clearFocus();
-    traceAtPointer();
+    if (menuAskedAt_)
+        traceAt(*menuAskedAt_);
+    else
+        traceAtPointer();
 }
 
 long double CurveReading::markerX(const TraceMarker& marker) const
@@ -287,6 +291,10 @@ bool CurveReading::handleKey(int key)
 bool CurveReading::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ContextMenu:
+        if (watched == &canvas_)
+            menuAskedAt_ = static_cast<QContextMenuEvent*>(event)->pos();
+        break;
     case QEvent::MouseMove:
         if (watched == &canvas_ && static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier))
             traceAt(static_cast<QMouseEvent*>(event)->position().toPoint());

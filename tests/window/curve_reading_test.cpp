@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -96,6 +98,25 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
         reading().traceFromMenu();
         QVERIFY(QApplication::focusWidget() != field);
+    }
+
+    // 跟踪 is chosen with the pointer on the menu's item, away from where the
+    // menu was asked for on the curve: the marker goes where it was asked.
+    void traceFromTheMenuIsWhereTheMenuWasAskedFor()
+    {
+        plotParabola();
+        Canvas& canvas = form_->canvas();
+        const QPoint asked(336, 400);
+        QTimer::singleShot(0, form_.get(), [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, asked, canvas.mapToGlobal(asked));
+        QApplication::sendEvent(&canvas, &request);
+        QCursor::setPos(canvas.mapToGlobal(QPoint(400, 500)));
+        reading().traceFromMenu();
+        QVERIFY(reading().marker());
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 1，y = -4"));
     }
 
     void theMarkerShowsOverThePictureNotInIt()
