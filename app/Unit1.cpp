@@ -103,9 +103,12 @@ void TForm1::buildMenu()
         container->addAction(action);
         connect(action, &QAction::triggered, this, [this, name = entry.name, kind = entry.kind] {
             core_.click(name);
-            // The typed function is what the user types next.
-            if (kind && hasTypedFormula(*kind))
+            // The typed function is what the user types next; on a screen
+            // smaller than the window the view scrolls to it, as Tab does.
+            if (kind && hasTypedFormula(*kind)) {
                 control(kFormulaField).setFocus(Qt::OtherFocusReason);
+                clientArea_.view().ensureWidgetVisible(&control(kFormulaField));
+            }
         });
     }
 }

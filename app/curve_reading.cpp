@@ -2,6 +2,7 @@
 #include "app/curve_reading.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,13 +109,21 @@ void CurveReading::traceFromMenu()
     // Chosen from the menu, the trace is what the user wants the keys for.
     if (QWidget* focused = QApplication::focusWidget(); qobject_cast<QLineEdit*>(focused))
         focused->clearFocus();
-    traceAtPointer();
+    if (menuAskedAt_)
+        traceAt(*menuAskedAt_);
+    else
+        traceAtPointer();
 }
 
 long double CurveReading::markerX(const TraceMarker& marker) const
 {
     const CurveFormula& curve = curves_[marker.curve];
-    return (marker.column - static_cast<long double>(curve.cx)) / curve.unitLength;
+    // The sweep computes whole offsets i, x = i/u, and draws each in column
+    // Round(i + cx). With the centre between two columns (an odd client
+    // width) a column's own x would lie halfway between two offsets, at no
+    // dot, and a vertex at a whole x could never be read: take the offset.
+    const long double offset = std::floor(marker.column - static_cast<long double>(curve.cx) + 0.5L);
+    return offset / curve.unitLength;
 }
 
 std::optional<long double> CurveReading::markerValue(const TraceMarker& marker) const
@@ -301,6 +310,10 @@ bool CurveReading::handleKey(int key)
 bool CurveReading::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ContextMenu:
+        if (watched == &canvas_)
+            menuAskedAt_ = static_cast<QContextMenuEvent*>(event)->pos();
+        break;
     case QEvent::MouseMove:
         if (watched == &canvas_ && static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier))
             traceAt(static_cast<QMouseEvent*>(event)->position().toPoint());

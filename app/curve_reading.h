@@ -91,6 +91,9 @@ private:
     ValueTableDialog* tableDialog_ = nullptr;
     std::vector<CurveFormula> curves_;
     std::optional<TraceMarker> marker_;
+    // Where the drawing area's context menu was last asked for: 跟踪 traces
+    // there, not where the pointer went to choose it.
+    std::optional<QPoint> menuAskedAt_;
     std::optional<CurveFormula> markedCurve_;
     std::vector<KeyPoint> marks_;
 };

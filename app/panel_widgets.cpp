@@ -103,7 +103,7 @@ void PanelWidgets::build(QWidget& clientArea)
             passUndoToWindowWhenFieldHasNone(*edit);
             stepOnArrowsAndWheel(*edit, [this, id](int units) { stepField(id, units); });
             if (id == kFormulaField)
-                explainFormulaField(*edit);
+                explainFormulaField(*edit, core_);
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QObject::connect(button, &QPushButton::clicked, &clientArea, [this, id] { core_.click(controlName(id)); });

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -61,17 +63,23 @@ private slots:
     {
         plotParabola();
         plot("N4", {QStringLiteral("1"), QStringLiteral("0")});  // y = x, above the parabola at x near 1
+        // The client area is 633 wide: its centre lies between two columns,
+        // and the marker reads the offsets the sweep computed, x = i/20, the
+        // vertex included, never the x halfway between two of them.
         shiftMoveTo(QPoint(336, 395));
         QVERIFY(reading().marker());
-        QCOMPARE(reading().markerText(), QStringLiteral("x = 0.975，y = -3.999375"));
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 1，y = -4"));
         key(Qt::Key_Right);
-        QCOMPARE(reading().markerText(), QStringLiteral("x = 1.025，y = -3.999375"));
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 1.05，y = -3.9975"));
         key(Qt::Key_Up);
-        QCOMPARE(reading().markerText(), QStringLiteral("x = 1.025，y = 1.025"));
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 1.05，y = 1.05"));
         key(Qt::Key_Up);  // round again to the parabola, the lowest
-        QCOMPARE(reading().markerText(), QStringLiteral("x = 1.025，y = -3.999375"));
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 1.05，y = -3.9975"));
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 0.95，y = -3.9975"));
         reading().moveAlong(400);  // past the columns drawn
-        QCOMPARE(reading().markerText(), QStringLiteral("x = 21.025，y = 无定义"));
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 20.95，y = 无定义"));
         key(Qt::Key_Escape);
         QVERIFY(!reading().marker());
     }
@@ -90,6 +98,25 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
         reading().traceFromMenu();
         QVERIFY(QApplication::focusWidget() != field);
+    }
+
+    // 跟踪 is chosen with the pointer on the menu's item, away from where the
+    // menu was asked for on the curve: the marker goes where it was asked.
+    void traceFromTheMenuIsWhereTheMenuWasAskedFor()
+    {
+        plotParabola();
+        Canvas& canvas = form_->canvas();
+        const QPoint asked(336, 400);
+        QTimer::singleShot(0, form_.get(), [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, asked, canvas.mapToGlobal(asked));
+        QApplication::sendEvent(&canvas, &request);
+        QCursor::setPos(canvas.mapToGlobal(QPoint(400, 500)));
+        reading().traceFromMenu();
+        QVERIFY(reading().marker());
+        QCOMPARE(reading().markerText(), QStringLiteral("x = 1，y = -4"));
     }
 
     void theMarkerShowsOverThePictureNotInIt()

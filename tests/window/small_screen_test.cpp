@@ -110,6 +110,17 @@ private slots:
         QCOMPARE(shownPart(ControlId::Edit1).size(), control(ControlId::Edit1)->size());
     }
 
+    // 作图 › 自定义函数 gives its field the caret, and the view scrolls to it:
+    // what is typed there shows.
+    void typedFunctionFieldIsScrolledIntoViewWithTheCaret()
+    {
+        view().verticalScrollBar()->setValue(0);
+        QVERIFY(shownPart(ControlId::Edit5).isEmpty());
+        form_->findChild<QAction*>(QStringLiteral("N21"))->trigger();
+        QCOMPARE(QApplication::focusWidget(), control(ControlId::Edit5));
+        QCOMPARE(shownPart(ControlId::Edit5).size(), control(ControlId::Edit5)->size());
+    }
+
     // Typed and plotted through the scrolled view: the dots are where a
     // 633 × 640 client area puts them.
     void plotLandsWhereItDoesOnALargeScreen()

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,8 @@
 
 #include "drawing/drawing_action.h"
 #include "input/function_kind.h"
+#include "input/typed_function.h"
+#include "plot/command_error.h"
 #include "window_fixture.h"
 
 Q_DECLARE_METATYPE(kurvix::FunctionKind)
@@ -184,6 +187,39 @@ private slots:
         }
         QCOMPARE(boxes_.size(), std::size_t(1));
         QCOMPARE(boxes_[0].text.remove(QChar(0x200B)), QStringLiteral("'%1' is not a valid floating point value.").arg(kept));
+    }
+
+    // The typed function's tip gives examples that parse as they stand,
+    // with the separator the fields are read with: under a comma one an
+    // argument separated by ", " would be read as a number cut short.
+    void typedFunctionTipsExamplesParse_data()
+    {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("point") << '.';
+        QTest::newRow("comma") << ',';
+    }
+    void typedFunctionTipsExamplesParse()
+    {
+        QFETCH(char, separator);
+        form_->drawing().setDecimalSeparator(separator);
+        trigger("N21");
+        QWidget* edit = control(ControlId::Edit5);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(edit, &hover);
+        const QString tip = edit->toolTip();
+        QToolTip::hideText();
+        const qsizetype examplesAt = tip.indexOf(QStringLiteral("例："));
+        QVERIFY2(examplesAt >= 0, qPrintable(tip));
+        const QStringList examples =
+            tip.mid(examplesAt + 2).split(QStringLiteral("    "), Qt::SkipEmptyParts);
+        QCOMPARE(examples.size(), 2);
+        for (const QString& example : examples) {
+            try {
+                parseTypedFunction(example.toStdString(), separator);
+            } catch (const CommandError& refused) {
+                QFAIL(qPrintable(example + QStringLiteral(": ") + QString::fromStdString(refused.what())));
+            }
+        }
     }
 
     void hideAndShowTheInputPanel()
