@@ -44,6 +44,21 @@ int exitStatusOf(int systemResult)
 #endif
 }
 
+// Runs the command line through the shell. On Windows std::system returns -1
+// when no command processor could be started at all, which under wine now and
+// then happens to a single start on a busy machine: the program never ran, so
+// that start is tried again, a few times at most. Any status of the program
+// itself is returned as it is.
+int systemStatus(const std::string& command)
+{
+    int result = std::system(command.c_str());
+#ifdef _WIN32
+    for (int retry = 0; result == -1 && retry < 3; ++retry)
+        result = std::system(command.c_str());
+#endif
+    return result;
+}
+
 }  // namespace
 
 fs::path temporaryFile(std::string_view stem)
@@ -84,7 +99,7 @@ ProgramRun runProgram(const std::string& program, const std::string& arguments, 
     command = '"' + command + '"';
 #endif
     ProgramRun run;
-    run.exitStatus = exitStatusOf(std::system(command.c_str()));
+    run.exitStatus = exitStatusOf(systemStatus(command));
     run.out = contentsOf(outPath);
     run.errors = contentsOf(errorsPath);
     for (const fs::path& path : {inPath, outPath, errorsPath})
